@@ -1,0 +1,25 @@
+# The `report` target: build and run every deliverable program in a fixed
+# order (suites, diagnostics, benchmark report). Steps are registered with
+# tessel_report_step(<target> [args...]) or, for a step that is not a target
+# of its own, tessel_report_step(COMMAND <command> [args...]).
+get_property(_tessel_steps GLOBAL PROPERTY TESSEL_REPORT_COMMANDS)
+set(_tessel_cmds)
+set(_tessel_deps)
+foreach(_step IN LISTS _tessel_steps)
+    string(REPLACE "|" ";" _parts "${_step}")
+    list(POP_FRONT _parts _head)
+    if(_head STREQUAL "COMMAND")
+        list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_parts}"
+             COMMAND ${_parts})
+    else()
+        list(APPEND _tessel_deps ${_head})
+        list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_head} ${_parts}"
+             COMMAND $<TARGET_FILE:${_head}> ${_parts})
+    endif()
+endforeach()
+if(_tessel_cmds)
+    add_custom_target(report ${_tessel_cmds} USES_TERMINAL VERBATIM)
+    add_dependencies(report ${_tessel_deps})
+else()
+    add_custom_target(report COMMAND ${CMAKE_COMMAND} -E echo "nothing to run")
+endif()
