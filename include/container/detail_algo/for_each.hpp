@@ -1,0 +1,60 @@
+// segmented_for_each: apply a function object to every element of a range,
+// in order, and hand back the function object with the state it gathered.
+// Over a segmented range every piece is handed a reference to one and the
+// same function object, so its state accumulates exactly as in one flat
+// loop, and function objects that cannot be assigned (reference members,
+// lambdas) work as well.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <functional>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Flat loop: non-segmented iterators, and any range ended by a sentinel.
+template <class It, class S, class F, class C>
+inline F segmented_for_each_dispatch(It first, S last, F f, non_segmented_iterator_tag, C) {
+    for (; first != last; ++first) {
+        f(*first);
+    }
+    return f;
+}
+
+template <class It, class F, class C>
+F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_tag, C);
+
+template <class F>
+struct for_each_step {
+    F& f;
+    template <class L>
+    void operator()(L a, L b) {
+        segmented_for_each_dispatch(a, b, std::ref(f), typename segmentation_of<L>::type(),
+                                    typename category_of<L>::type());
+    }
+};
+
+template <class It, class F, class C>
+inline F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_tag, C) {
+    for_each_step<F> step = {f};
+    segmented_walk(first, last, step);
+    return f;
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class F>
+inline F segmented_for_each(It first, S last, F f) {
+    return detail_algo::segmented_for_each_dispatch(
+        first, last, f, typename detail_algo::range_segmentation<It, S>::type(),
+        typename detail_algo::category_of<It>::type());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

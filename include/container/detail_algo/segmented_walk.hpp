@@ -1,0 +1,122 @@
+// The segment walks shared by every segmented algorithm.
+//
+// An algorithm hands a walk a small step object; the walk calls it once per
+// local range, in range order: the tail of the first segment, each whole
+// segment in between (empty ones give empty ranges), the head of the last
+// segment. The step runs the algorithm's flat loop over that range or, when
+// the local iterator is itself segmented, the algorithm's segmented dispatch
+// again (one level of recursion per level of nesting). State that must
+// survive from segment to segment (a functor, a count, the previous element)
+// lives in the step object, which the walks take by reference.
+//
+// Four shapes cover the library:
+//   segmented_walk           visit every piece (for_each, fill, replace, ...)
+//   segmented_walk_until     stop early: the step returns the local position
+//                            it reached, and stopping short of the piece's
+//                            end ends the walk (searches, bounded scans)
+//   segmented_walk_n         driven by a count, no end position
+//   segmented_walk_backward  pieces from the back (backward searches)
+// Positions handed back are built with compose(), so they are in normal form.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// step(a, b) for every piece of [first, last), front to back.
+template <class It, class Step>
+inline void segmented_walk(It first, It last, Step& step) {
+    typedef segmented_iterator_traits<It> tr;
+    typename tr::segment_iterator sf = tr::segment(first);
+    const typename tr::segment_iterator sl = tr::segment(last);
+    if (sf == sl) {
+        step(tr::local(first), tr::local(last));
+        return;
+    }
+    step(tr::local(first), tr::end(sf));
+    for (++sf; sf != sl; ++sf) {
+        step(tr::begin(sf), tr::end(sf));
+    }
+    step(tr::begin(sl), tr::local(last));
+}
+
+// Like segmented_walk, but p = step(a, b) reports where the step stopped;
+// p != b ends the walk there. Returns compose() of that segment and p (for
+// the last piece, compose(segment(last), local(last)) == last).
+template <class It, class Step>
+inline It segmented_walk_until(It first, It last, Step& step) {
+    typedef segmented_iterator_traits<It> tr;
+    typedef typename tr::local_iterator local_iterator;
+    typename tr::segment_iterator sf = tr::segment(first);
+    const typename tr::segment_iterator sl = tr::segment(last);
+    if (sf != sl) {
+        local_iterator e = tr::end(sf);
+        local_iterator p = step(tr::local(first), e);
+        if (p != e) {
+            return tr::compose(sf, p);
+        }
+        for (++sf; sf != sl; ++sf) {
+            e = tr::end(sf);
+            p = step(tr::begin(sf), e);
+            if (p != e) {
+                return tr::compose(sf, p);
+            }
+        }
+        return tr::compose(sl, step(tr::begin(sl), tr::local(last)));
+    }
+    return tr::compose(sl, step(tr::local(first), tr::local(last)));
+}
+
+// Count-driven walk from first with no end: p = step(a, b) consumes what it
+// can of [a, b); the walk moves on to the next segment until step.done().
+// The caller guarantees that the segments hold enough elements.
+template <class It, class Step>
+inline It segmented_walk_n(It first, Step& step) {
+    typedef segmented_iterator_traits<It> tr;
+    typename tr::segment_iterator s = tr::segment(first);
+    typename tr::local_iterator p = step(tr::local(first), tr::end(s));
+    while (!step.done()) {
+        ++s;
+        p = step(tr::begin(s), tr::end(s));
+    }
+    return tr::compose(s, p);
+}
+
+// Backward walk: x = step(a, b) searches [a, b) from its back and returns
+// the hit, or b for none. Pieces are searched last to first; the first hit
+// is returned as compose(segment, x), no hit anywhere as last.
+template <class It, class Step>
+inline It segmented_walk_backward(It first, It last, Step& step) {
+    typedef segmented_iterator_traits<It> tr;
+    typedef typename tr::local_iterator local_iterator;
+    const typename tr::segment_iterator sf = tr::segment(first);
+    typename tr::segment_iterator s = tr::segment(last);
+    const local_iterator ll = tr::local(last);
+    if (sf == s) {
+        const local_iterator x = step(tr::local(first), ll);
+        return x == ll ? last : tr::compose(s, x);
+    }
+    local_iterator x = step(tr::begin(s), ll);
+    if (x != ll) {
+        return tr::compose(s, x);
+    }
+    for (--s; s != sf; --s) {
+        const local_iterator e = tr::end(s);
+        x = step(tr::begin(s), e);
+        if (x != e) {
+            return tr::compose(s, x);
+        }
+    }
+    const local_iterator e = tr::end(sf);
+    x = step(tr::local(first), e);
+    return x == e ? last : tr::compose(sf, x);
+}
+
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
+#endif

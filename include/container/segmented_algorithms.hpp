@@ -1,0 +1,7 @@
+// Every segmented algorithm of the library in one include.
+#ifndef TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
+#define TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
+
+#include <container/detail_algo/for_each.hpp>
+
+#endif
