@@ -1,0 +1,88 @@
+// Replaces the global operator new and delete of one test program (include it
+// in exactly one translation unit): counts live allocations, checks that every
+// sized release names the allocated byte count, and throws std::bad_alloc at
+// the k-th allocation after it is armed.
+#ifndef TESSEL_TESTS_ALLOC_PROBE_HPP
+#define TESSEL_TESTS_ALLOC_PROBE_HPP
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace alloc_probe {
+
+struct counters {
+    long live;            // allocations not yet released
+    long countdown;       // > 0: the allocation that brings it to 0 throws
+    long sized_releases;  // sized operator delete calls
+    long size_mismatches; // sized releases whose byte count was wrong
+};
+
+inline counters& state() {
+    static counters c = {0, 0, 0, 0};
+    return c;
+}
+
+inline long live() {
+    return state().live;
+}
+
+// The k-th allocation from now on throws (k >= 1); 0 disarms.
+inline void fail_at(long k) {
+    state().countdown = k;
+}
+
+// Runs f with the k-th allocation armed to fail; true when f threw
+// std::bad_alloc. Disarms before returning.
+template <class F>
+bool throws_at(long k, F f) {
+    bool threw = false;
+    fail_at(k);
+    try {
+        f();
+    } catch (const std::bad_alloc&) {
+        threw = true;
+    }
+    fail_at(0);
+    return threw;
+}
+
+// A header in front of each block keeps the requested size; its size keeps
+// the block aligned for any fundamental type.
+const std::size_t header = alignof(std::max_align_t);
+
+} // namespace alloc_probe
+
+void* operator new(std::size_t bytes) {
+    alloc_probe::counters& c = alloc_probe::state();
+    if (c.countdown > 0 && --c.countdown == 0) {
+        throw std::bad_alloc();
+    }
+    char* block = static_cast<char*>(std::malloc(bytes + alloc_probe::header));
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    *reinterpret_cast<std::size_t*>(block) = bytes;
+    ++c.live;
+    return block + alloc_probe::header;
+}
+
+void operator delete(void* p) noexcept {
+    if (p != nullptr) {
+        --alloc_probe::state().live;
+        std::free(static_cast<char*>(p) - alloc_probe::header);
+    }
+}
+
+void operator delete(void* p, std::size_t bytes) noexcept {
+    if (p != nullptr) {
+        alloc_probe::counters& c = alloc_probe::state();
+        ++c.sized_releases;
+        if (*reinterpret_cast<std::size_t*>(static_cast<char*>(p) - alloc_probe::header) != bytes) {
+            ++c.size_mismatches;
+        }
+    }
+    operator delete(p);
+}
+
+#endif // TESSEL_TESTS_ALLOC_PROBE_HPP
