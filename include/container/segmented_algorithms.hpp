@@ -2,6 +2,10 @@
 #ifndef TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 #define TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 
+#include <container/detail_algo/fill.hpp>
+#include <container/detail_algo/fill_n.hpp>
 #include <container/detail_algo/for_each.hpp>
+#include <container/detail_algo/generate.hpp>
+#include <container/detail_algo/generate_n.hpp>
 
 #endif

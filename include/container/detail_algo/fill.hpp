@@ -1,0 +1,46 @@
+// segmented_fill: assign one value to every element of a range.
+//
+// A fill is a generate whose generator returns the same value on every call,
+// so it runs on segmented_generate's walk. The generator holds its own copy
+// of the value, read once per call of the algorithm: a copy that lives in a
+// local object cannot alias the elements being written, which leaves the
+// loop inside a contiguous segment free to become a block store.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
+
+#include <container/detail_algo/generate.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// The generator of the fill family: every call yields the same value.
+template <class T>
+struct value_generator {
+    T value;
+    explicit value_generator(const T& v) : value(v) {}
+    const T& operator()() const { return value; }
+};
+
+// One function for both paths: Seg is non_segmented_iterator_tag (flat
+// loop, also for sentinel ends) or segmented_iterator_tag (segment walk).
+template <class It, class S, class T, class Seg, class C>
+inline void segmented_fill_range(It first, S last, const T& value, Seg seg, C cat) {
+    value_generator<T> g(value);
+    segmented_generate_dispatch(first, last, g, seg, cat);
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class T>
+inline void segmented_fill(It first, S last, const T& value) {
+    detail_algo::segmented_fill_range(first, last, value,
+                                      typename detail_algo::range_segmentation<It, S>::type(),
+                                      typename detail_algo::category_of<It>::type());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,123 @@
+// segmented_generate_n: assign to n elements from a start position, in
+// order, the results of n calls of one generator, and return the position
+// just past the last element written. segmented_fill_n runs on the same
+// machinery with a generator that returns one value (see fill_n.hpp).
+//
+// There is no end position: the walk is driven by the count. Inside a
+// contiguous segment the number of elements to write is worked out once, as
+// the smaller of the count and the segment's remaining length, and a plain
+// loop writes that many. Where a segment is itself segmented, the piece is
+// handed to the bounded scan one level down, which also reports how much of
+// the count is left. A count of zero or less writes nothing and calls no
+// generator, and every result is in normal form (built with compose()).
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <iterator>
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Whether a positive count n fits in a piece of len >= 0 elements. Compared
+// in the unsigned common type of the two, so that neither side is truncated:
+// a narrow count against a long segment, or a count wider than the
+// difference type.
+template <class Size, class D>
+inline bool count_fits(Size n, D len) {
+    typedef typename std::make_unsigned<typename std::common_type<Size, D>::type>::type U;
+    return static_cast<U>(n) <= static_cast<U>(len);
+}
+
+template <class It, class Size, class G, class C>
+segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag,
+                                 const C& cat);
+
+// The counted step over one local range [a, b): writes what the count allows,
+// leaves the rest of the count in n and returns where it stopped.
+template <class L, class Size, class G, class C>
+inline L generate_n_piece(L a, L b, Size& n, G& g, non_segmented_iterator_tag, C) {
+    typedef typename std::iterator_traits<L>::difference_type D;
+    if (!(n > 0)) {
+        n = Size(0);
+        return a;
+    }
+    const D len = std::distance(a, b);
+    D m = len;
+    if (count_fits(n, len)) {
+        m = static_cast<D>(n);
+        n = Size(0);
+    } else {
+        n = static_cast<Size>(n - static_cast<Size>(len));
+    }
+    for (; m > 0; --m, ++a) {
+        *a = g();
+    }
+    return a;
+}
+
+template <class L, class Size, class G, class C>
+inline L generate_n_piece(L a, L b, Size& n, G& g, segmented_iterator_tag, C cat) {
+    const segduo<L, Size> r = generate_n_scan(a, b, n, g, segmented_iterator_tag(), cat);
+    n = r.second;
+    return r.first;
+}
+
+// Holds the count still to write; shared by the counted walk and the scan.
+template <class Size, class G>
+struct generate_n_step {
+    Size n;
+    G& g;
+    bool done() const { return !(n > 0); }
+    template <class L>
+    L operator()(L a, L b) {
+        return generate_n_piece(a, b, n, g, typename segmentation_of<L>::type(),
+                                typename category_of<L>::type());
+    }
+};
+
+// Flat counted loop: non-segmented iterators.
+template <class It, class Size, class G>
+inline It segmented_generate_n_ref(It first, Size n, G& g, non_segmented_iterator_tag) {
+    for (; n > 0; --n, ++first) {
+        *first = g();
+    }
+    return first;
+}
+
+// Count-driven walk over a segmented start. The caller guarantees that n
+// elements follow first.
+template <class It, class Size, class G>
+inline It segmented_generate_n_ref(It first, Size n, G& g, segmented_iterator_tag) {
+    generate_n_step<Size, G> step = {n, g};
+    return segmented_walk_n(first, step);
+}
+
+// Bounded scan: writes min(n, distance(first, last)) elements. Returns the
+// position after the last one written (last when the range ran out) and the
+// part of the count not written.
+template <class It, class Size, class G, class C>
+inline segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag,
+                                        const C&) {
+    generate_n_step<Size, G> step = {n, g};
+    const It p = segmented_walk_until(first, last, step);
+    return make_segduo(p, step.n);
+}
+
+} // namespace detail_algo
+
+// The generator is taken by value: the caller's object is not advanced.
+template <class It, class Size, class G>
+inline It segmented_generate_n(It first, Size n, G g) {
+    return detail_algo::segmented_generate_n_ref(first, n, g,
+                                                 typename detail_algo::segmentation_of<It>::type());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
