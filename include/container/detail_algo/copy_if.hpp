@@ -1,0 +1,215 @@
+// segmented_copy_if: copy, in order, the elements of [first, last) for which
+// pred holds to the output at result; return the output position one past the
+// last element written.
+//
+// Either side may be segmented. The source is walked piece by piece; each
+// piece is copied into the destination, which is itself walked segment by
+// segment (a destination segment that is segmented again is filled through
+// the bounded variant, one inner container at a time). pred is applied exactly
+// once to every source element, in source order, whatever the two
+// segmentations: the element that fills a destination segment is consumed
+// before the copy moves on.
+//
+// Inside a destination segment the copy runs in chunks no longer than the room
+// left, so a chunk needs no test whether the segment is full: one predicate
+// call and at most one store per element.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <iterator>
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Below this many elements (of source or of room) the chunks stop and the
+// element-by-element loop finishes the segment.
+static const int copy_if_min_chunk = 8;
+
+// One element at a time until the source or the room [out, stop) runs out.
+template <class It, class S, class L, class P>
+inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop, P& pred) {
+    while (out != stop && p != e) {
+        if (pred(*p)) {
+            *out = *p;
+            ++out;
+        }
+        ++p; // consumed whether it passed or not
+    }
+}
+
+// Chunked copy of [p, e) into the contiguous room [out, stop): it ends with
+// the source exhausted or the room full, or both. Chunks need random access
+// on both sides and an end of the iterator's own type.
+template <class It, class L, class P>
+inline void copy_if_chunked(It& p, const It& e, L& out, const L& stop, P& pred,
+                            std::true_type /*random access*/) {
+    typedef typename std::iterator_traits<It>::difference_type diff;
+    for (;;) {
+        const diff left = e - p;
+        const diff room = static_cast<diff>(stop - out);
+        const diff a = left < room ? left : room;
+        if (a < copy_if_min_chunk) {
+            break;
+        }
+        // a never exceeds the room left, so no fullness test in here.
+        for (const It chunk_end = p + a; p != chunk_end; ++p) {
+            if (pred(*p)) {
+                *out = *p;
+                ++out;
+            }
+        }
+    }
+    copy_if_one_by_one(p, e, out, stop, pred);
+}
+
+template <class It, class S, class L, class P>
+inline void copy_if_chunked(It& p, const S& e, L& out, const L& stop, P& pred,
+                            std::false_type /*no distances*/) {
+    copy_if_one_by_one(p, e, out, stop, pred);
+}
+
+template <class It, class S, class L, class C>
+struct copy_if_can_chunk
+    : std::integral_constant<bool, std::is_same<It, S>::value &&
+                                       std::is_base_of<std::random_access_iterator_tag, C>::value &&
+                                       std::is_base_of<std::random_access_iterator_tag,
+                                                       typename category_of<L>::type>::value> {};
+
+// The destination path of a flat source piece: the destination's own
+// segmentation, except that a sentinel-ended source takes the plain loop.
+template <class It, class S, class Out>
+struct copy_if_dst_path {
+    typedef
+        typename std::conditional<std::is_same<It, S>::value, typename segmentation_of<Out>::type,
+                                  non_segmented_iterator_tag>::type type;
+};
+
+// Plain loop: a non-segmented destination (also any sentinel-ended source).
+template <class It, class S, class Out, class P, class C>
+inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
+                                          const non_segmented_iterator_tag&, C) {
+    for (; first != last; ++first) {
+        if (pred(*first)) {
+            *result = *first;
+            ++result;
+        }
+    }
+    return result;
+}
+
+template <class It, class S, class Out, class P, class C>
+Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
+                                   const segmented_iterator_tag&, C);
+
+template <class It, class S, class Out, class P, class C>
+segduo<It, Out> segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast, P pred,
+                                              segmented_iterator_tag, C);
+
+// Flat source: hand it to the destination side.
+template <class It, class S, class Out, class P, class C>
+inline Out segmented_copy_if_dispatch(It first, S last, Out result, P pred,
+                                      non_segmented_iterator_tag, C) {
+    return segmented_copy_if_dst_dispatch(first, last, result, pred,
+                                          typename copy_if_dst_path<It, S, Out>::type(), C());
+}
+
+template <class It, class Out, class P, class C>
+Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, segmented_iterator_tag, C);
+
+// Destination step: copies from the flat source position p into one
+// destination piece [a, b) and returns the position reached there. It stops
+// short of b only when the source is exhausted, which is what both
+// destination walks look for (segmented_walk_n through done(),
+// segmented_walk_until through the returned position).
+template <class It, class S, class P, class C>
+struct copy_if_dst_step {
+    It& p;
+    const S& e;
+    P& pred;
+
+    bool done() const { return p == e; }
+
+    template <class L>
+    L operator()(L a, L b) {
+        return piece(a, b, typename segmentation_of<L>::type());
+    }
+
+    template <class L>
+    L piece(L out, L stop, non_segmented_iterator_tag) {
+        copy_if_chunked(p, e, out, stop, pred, copy_if_can_chunk<It, S, L, C>());
+        return out;
+    }
+
+    // The piece is itself segmented: fill it as a bounded range.
+    template <class L>
+    L piece(L a, L b, segmented_iterator_tag) {
+        const segduo<It, L> r =
+            segmented_copy_if_dst_bounded(p, e, a, b, pred, segmented_iterator_tag(), C());
+        p = r.first;
+        return r.second;
+    }
+};
+
+// Segmented destination with no end: walk its segments until the source is
+// exhausted. The caller guarantees room for every element that passes.
+template <class It, class S, class Out, class P, class C>
+inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
+                                          const segmented_iterator_tag&, C) {
+    if (first == last) {
+        return result;
+    }
+    copy_if_dst_step<It, S, P, C> step = {first, last, pred};
+    return segmented_walk_n(result, step);
+}
+
+// Segmented destination bounded by dlast: returns the source position reached
+// (the first untested element when the destination fills first) and the
+// destination position reached (dlast in that case).
+template <class It, class S, class Out, class P, class C>
+inline segduo<It, Out> segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast,
+                                                     P pred, segmented_iterator_tag, C) {
+    copy_if_dst_step<It, S, P, C> step = {first, last, pred};
+    const Out out = segmented_walk_until(dfirst, dlast, step);
+    return make_segduo(first, out);
+}
+
+// Source step: each source piece continues at the destination position the
+// previous piece reached.
+template <class Out, class P>
+struct copy_if_src_step {
+    Out& out;
+    P& pred;
+
+    template <class L>
+    void operator()(L a, L b) {
+        out = segmented_copy_if_dispatch(a, b, out, pred, typename segmentation_of<L>::type(),
+                                         typename category_of<L>::type());
+    }
+};
+
+template <class It, class Out, class P, class C>
+inline Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, segmented_iterator_tag,
+                                      C) {
+    copy_if_src_step<Out, P> step = {result, pred};
+    segmented_walk(first, last, step);
+    return result;
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class Out, class P>
+inline Out segmented_copy_if(It first, S last, Out result, P pred) {
+    return detail_algo::segmented_copy_if_dispatch(
+        first, last, result, pred, typename detail_algo::range_segmentation<It, S>::type(),
+        typename detail_algo::category_of<It>::type());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
