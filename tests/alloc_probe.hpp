@@ -1,12 +1,14 @@
 // Replaces the global operator new and delete of one test program (include it
 // in exactly one translation unit): counts live allocations, checks that every
 // sized release names the allocated byte count, and throws std::bad_alloc at
-// the k-th allocation after it is armed.
+// the k-th allocation after it is armed. New memory is filled with a
+// non-zero pattern, so that a missing initialisation shows.
 #ifndef TESSEL_TESTS_ALLOC_PROBE_HPP
 #define TESSEL_TESTS_ALLOC_PROBE_HPP
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace alloc_probe {
@@ -63,6 +65,7 @@ void* operator new(std::size_t bytes) {
         throw std::bad_alloc();
     }
     *reinterpret_cast<std::size_t*>(block) = bytes;
+    std::memset(block + alloc_probe::header, 0xA5, bytes);
     ++c.live;
     return block + alloc_probe::header;
 }

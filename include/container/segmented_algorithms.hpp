@@ -5,6 +5,8 @@
 #include <container/detail_algo/copy_if.hpp>
 #include <container/detail_algo/fill.hpp>
 #include <container/detail_algo/fill_n.hpp>
+#include <container/detail_algo/find_end.hpp>
+#include <container/detail_algo/find_last_if.hpp>
 #include <container/detail_algo/for_each.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/generate_n.hpp>

@@ -1,0 +1,252 @@
+// deque_impl: the library's block deque, and deque_base, which owns its
+// storage.
+//
+// The elements live in fixed-size blocks reached through a map of block
+// pointers. `start` and `finish` are element indices counted from the first
+// element of map slot 0: index i lives in block map[i / block_size] at offset
+// i % block_size. Exactly the slots from start / block_size through
+// finish / block_size hold blocks, so `finish` always lies in an allocated
+// block and end() is a real position in normal form.
+#ifndef TESSEL_CONTAINER_DEQUE_HPP
+#define TESSEL_CONTAINER_DEQUE_HPP
+
+#include <container/deque_iterator.hpp>
+#include <container/deque_options.hpp>
+#include <container/exceptions.hpp>
+#include <container/new_allocator.hpp>
+#include <container/uninitialized.hpp>
+
+#include <cstddef>
+#include <limits>
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+
+// Allocator is the element allocator; the map is allocated with it rebound to
+// block pointers. Options is a deque_opt whose stored_size is the index type.
+template <class Allocator, class Options, bool Flag>
+class deque_base : private Allocator {
+public:
+    typedef typename Allocator::value_type value_type;
+    typedef value_type* block_pointer;
+    typedef block_pointer* index_pointer;
+    typedef typename Options::stored_size stored_size;
+    typedef std::size_t size_type;
+    typedef typename Allocator::template rebind<block_pointer>::other map_allocator_type;
+
+    static const size_type block_size =
+        dtl::deque_block_size<value_type, Options::block_bytes::value,
+                              Options::block_size::value>::value;
+
+    deque_base(const deque_base&) = delete;
+    deque_base& operator=(const deque_base&) = delete;
+
+    index_pointer get_map() const noexcept { return m_map; }
+    size_type get_map_size() const noexcept { return m_map_size; }
+    stored_size get_start() const noexcept { return m_start; }
+    stored_size get_finish() const noexcept { return m_finish; }
+
+protected:
+    deque_base() noexcept : m_map(), m_map_size(0), m_start(0), m_finish(0) {}
+
+    // Releases the blocks of the slots start / block_size through
+    // finish / block_size in ascending order, then the map.
+    ~deque_base() {
+        if (m_map) {
+            prot_deallocate_nodes(m_map + m_start / block_size, m_map + m_finish / block_size + 1);
+            map_allocator_type(elem_alloc()).deallocate(m_map, m_map_size);
+        }
+    }
+
+    // Allocates the map and the blocks for n elements and sets start and
+    // finish; the elements are not constructed. On an exception nothing stays
+    // allocated and the map is null.
+    void prot_initialize_map_and_nodes(size_type n) {
+        // map_size * block_size - 1 must not exceed the largest index, which
+        // is the allocator's maximum size or the index type's. Checked as
+        // map_size <= max_map_size so that nothing can overflow, however large
+        // n is.
+        const size_type max_map_size =
+            max_index() / block_size + (max_index() % block_size + 1) / block_size;
+        if (max_map_size < 4 || n / block_size > max_map_size - 3) {
+            throw_length_error("get_next_capacity, allocator's max size reached");
+        }
+        // One block more than the full ones, so that finish lies in a block.
+        const size_type num_blocks = n / block_size + 1;
+        const size_type map_size = num_blocks + 2 > 4 ? num_blocks + 2 : 4;
+
+        map_allocator_type map_alloc(elem_alloc());
+        const index_pointer map = map_alloc.allocate(map_size); // bad_alloc above its maximum
+        const size_type first_slot = (map_size - num_blocks) / 2;
+        try {
+            prot_allocate_nodes(map + first_slot, num_blocks);
+        } catch (...) {
+            map_alloc.deallocate(map, map_size);
+            throw;
+        }
+        m_map = map;
+        m_map_size = map_size;
+        m_start = static_cast<stored_size>(first_slot * block_size);
+        m_finish = static_cast<stored_size>(m_start + n);
+    }
+
+    // Allocates count blocks into the slots from `slots` on, all or nothing.
+    void prot_allocate_nodes(index_pointer slots, size_type count) {
+        size_type i = 0;
+        try {
+            for (; i != count; ++i) {
+                slots[i] = elem_alloc().allocate(block_size);
+            }
+        } catch (...) {
+            prot_deallocate_nodes(slots, slots + i);
+            throw;
+        }
+    }
+
+    void prot_deallocate_nodes(index_pointer first, index_pointer last) noexcept {
+        for (; first != last; ++first) {
+            elem_alloc().deallocate(*first, block_size);
+        }
+    }
+
+    Allocator& elem_alloc() noexcept { return *this; }
+
+    index_pointer m_map;
+    size_type m_map_size;
+    stored_size m_start;
+    stored_size m_finish;
+
+private:
+    size_type max_index() const noexcept {
+        const size_type alloc_max = static_cast<const Allocator&>(*this).max_size();
+        const size_type index_max = static_cast<size_type>(std::numeric_limits<stored_size>::max());
+        return alloc_max < index_max ? alloc_max : index_max;
+    }
+};
+
+template <class Allocator, class Options, bool Flag>
+const std::size_t deque_base<Allocator, Options, Flag>::block_size;
+
+namespace dtl {
+
+template <class T, class Allocator>
+struct deque_allocator {
+    typedef Allocator type;
+};
+
+template <class T>
+struct deque_allocator<T, void> {
+    typedef new_allocator<T> type;
+};
+
+template <class Options>
+struct deque_options {
+    typedef Options type;
+};
+
+template <>
+struct deque_options<void> {
+    typedef deque_opt<0, 0, void, false> type;
+};
+
+} // namespace dtl
+
+template <class T, class Allocator = void, bool Flag = false, class Options = void>
+class deque_impl
+    : public deque_base<typename dtl::deque_allocator<T, Allocator>::type,
+                        deque_opt<dtl::deque_options<Options>::type::block_bytes::value,
+                                  dtl::deque_options<Options>::type::block_size::value,
+                                  typename dtl::deque_options<Options>::type::stored_size, Flag>,
+                        Flag> {
+    typedef typename dtl::deque_options<Options>::type options;
+    typedef deque_base<typename dtl::deque_allocator<T, Allocator>::type,
+                       deque_opt<options::block_bytes::value, options::block_size::value,
+                                 typename options::stored_size, Flag>,
+                       Flag>
+        base_type;
+
+    static_assert(options::block_bytes::value <= std::numeric_limits<unsigned int>::max() &&
+                      options::block_size::value <= std::numeric_limits<unsigned int>::max(),
+                  "deque_impl: the iterator keeps the block options as unsigned int");
+
+public:
+    typedef T value_type;
+    typedef std::size_t size_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef T& reference;
+    typedef const T& const_reference;
+    typedef deque_iterator<T*, false, static_cast<unsigned int>(options::block_bytes::value),
+                           static_cast<unsigned int>(options::block_size::value),
+                           typename base_type::stored_size>
+        iterator;
+    typedef deque_iterator<T*, true, static_cast<unsigned int>(options::block_bytes::value),
+                           static_cast<unsigned int>(options::block_size::value),
+                           typename base_type::stored_size>
+        const_iterator;
+
+    using base_type::block_size;
+
+    // n value-initialised elements.
+    explicit deque_impl(size_type n) {
+        this->prot_initialize_map_and_nodes(n);
+        priv_value_init(n);
+    }
+
+    ~deque_impl() { priv_destroy(this->m_start, this->m_finish); }
+
+    iterator begin() noexcept { return priv_iterator_at(this->m_start); }
+    iterator end() noexcept { return priv_iterator_at(this->m_finish); }
+    const_iterator begin() const noexcept { return priv_iterator_at(this->m_start); }
+    const_iterator end() const noexcept { return priv_iterator_at(this->m_finish); }
+    const_iterator cbegin() const noexcept { return begin(); }
+    const_iterator cend() const noexcept { return end(); }
+
+    size_type size() const noexcept {
+        return static_cast<size_type>(this->m_finish - this->m_start);
+    }
+    bool empty() const noexcept { return this->m_finish == this->m_start; }
+
+private:
+    iterator priv_iterator_at(size_type index) const noexcept {
+        T** const node = this->m_map + index / block_size;
+        return iterator(this->m_map ? *node + index % block_size : nullptr, node);
+    }
+
+    // Value-initialises the n elements from start on, block by block; on an
+    // exception destroys those already built (the base releases the storage).
+    void priv_value_init(size_type n) {
+        size_type index = this->m_start;
+        try {
+            while (index != this->m_start + n) {
+                const size_type offset = index % block_size;
+                const size_type piece = priv_piece(index, this->m_start + n);
+                dtl::uninitialized_value_init_n(this->m_map[index / block_size] + offset, piece);
+                index += piece;
+            }
+        } catch (...) {
+            priv_destroy(this->m_start, index);
+            throw;
+        }
+    }
+
+    void priv_destroy(size_type first, size_type last) noexcept {
+        while (first != last) {
+            T* const p = this->m_map[first / block_size] + first % block_size;
+            const size_type piece = priv_piece(first, last);
+            dtl::destroy_range(p, p + piece);
+            first += piece;
+        }
+    }
+
+    // Elements of [index, last) that lie in index's block.
+    static size_type priv_piece(size_type index, size_type last) noexcept {
+        const size_type room = block_size - index % block_size;
+        return last - index < room ? last - index : room;
+    }
+};
+
+} // namespace container
+} // namespace tessel
+
+#endif // TESSEL_CONTAINER_DEQUE_HPP

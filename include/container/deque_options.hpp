@@ -1,0 +1,48 @@
+// deque_opt: the deque's option record, and the rule that turns it into the
+// number of elements per block.
+#ifndef TESSEL_CONTAINER_DEQUE_OPTIONS_HPP
+#define TESSEL_CONTAINER_DEQUE_OPTIONS_HPP
+
+#include <cstddef>
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+
+// BlockBytes and BlockSize choose the block size (see deque_block_size);
+// StoredSize is the integer type of the deque's indices (void: size_t). Flag
+// is reserved and changes nothing.
+template <std::size_t BlockBytes, std::size_t BlockSize, class StoredSize, bool Flag>
+struct deque_opt {
+    typedef std::integral_constant<std::size_t, BlockBytes> block_bytes;
+    typedef std::integral_constant<std::size_t, BlockSize> block_size;
+    typedef
+        typename std::conditional<std::is_void<StoredSize>::value, std::size_t, StoredSize>::type
+            stored_size;
+};
+
+namespace dtl {
+
+constexpr std::size_t floor_power_of_two(std::size_t n, std::size_t p = 1) {
+    return p <= n / 2 ? floor_power_of_two(n, p * 2) : p;
+}
+
+// Elements per block of T: BlockSize when non-zero; else BlockBytes /
+// sizeof(T) (at least 1) when BlockBytes is non-zero; else the default, the
+// largest power of two of elements that fits in 1 KiB but at least 16 (256
+// for a 4-byte int), so that index arithmetic is a shift and a mask.
+template <class T, std::size_t BlockBytes, std::size_t BlockSize>
+struct deque_block_size
+    : std::integral_constant<std::size_t,
+                             BlockSize != 0 ? BlockSize
+                             : BlockBytes != 0
+                                 ? (BlockBytes / sizeof(T) != 0 ? BlockBytes / sizeof(T) : 1)
+                                 : (floor_power_of_two(1024 / sizeof(T)) > 16
+                                        ? floor_power_of_two(1024 / sizeof(T))
+                                        : 16)> {};
+
+} // namespace dtl
+} // namespace container
+} // namespace tessel
+
+#endif // TESSEL_CONTAINER_DEQUE_OPTIONS_HPP

@@ -1,0 +1,183 @@
+// segmented_find_end: the start of the last occurrence of a pattern in a
+// range, or the range's end when there is none or the pattern is empty.
+//
+// With both ends of one bidirectional type the search runs backwards: the
+// segmented find_last_if finds the last place where the pattern's first
+// element occurs, and a forward verification compares the rest of the
+// pattern from there, across segment boundaries. Candidates come from the
+// back, so the first one that verifies is the answer. With a sentinel end
+// (or a forward-only iterator) one forward pass remembers the latest match.
+// Either way only positions from which the whole pattern still fits are
+// tried.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
+
+#include <container/detail_algo/find_last_if.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <iterator>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+struct find_end_equal {
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return a == b;
+    }
+};
+
+// "Equals the pattern element at pos". The comparator is an empty base, so
+// the predicate is one pattern position wide (Pred must be a class type).
+template <class It, class Pred>
+struct find_end_pred_deref : private Pred {
+    It pos;
+    find_end_pred_deref(It p, Pred comp) : Pred(comp), pos(p) {}
+    template <class T>
+    bool operator()(const T& x) const {
+        return static_cast<const Pred&>(*this)(x, *pos);
+    }
+};
+
+// Flat verification: compares [p, p_end) with the haystack from first, never
+// past last. third: a decision was reached (the pattern is used up, or a
+// mismatch lies inside the range) rather than the range running out. The end
+// may be a sentinel, which lets the forward scan use it too.
+template <class It, class S, class PatIt, class PatEnd, class Comp>
+inline segtrio<It, PatIt, bool> find_end_verify(It first, S last, PatIt p, PatEnd p_end, Comp comp,
+                                                non_segmented_iterator_tag) {
+    while (first != last && p != p_end && comp(*first, *p)) {
+        ++first;
+        ++p;
+    }
+    return make_segtrio(first, p, p == p_end || first != last);
+}
+
+template <class It, class PatIt, class PatEnd, class Comp>
+segtrio<It, PatIt, bool> find_end_verify(It first, It last, PatIt p, PatEnd p_end, Comp comp,
+                                         segmented_iterator_tag);
+
+// Verifies one local range and carries the pattern position and the
+// decision to the next one. A decided step stops short of b, which ends the
+// walk, except when the pattern ran out exactly at b: then the next piece
+// is entered with nothing left to compare and stops at its start, which is
+// the normal form of "one past the match".
+template <class PatIt, class PatEnd, class Comp>
+struct find_end_verify_step {
+    PatIt p;
+    PatEnd p_end;
+    Comp comp;
+    bool decided;
+    template <class L>
+    L operator()(L a, L b) {
+        const segtrio<L, PatIt, bool> r =
+            find_end_verify(a, b, p, p_end, comp, typename segmentation_of<L>::type());
+        p = r.second;
+        decided = r.third;
+        return r.first;
+    }
+};
+
+template <class It, class PatIt, class PatEnd, class Comp>
+inline segtrio<It, PatIt, bool> find_end_verify(It first, It last, PatIt p, PatEnd p_end, Comp comp,
+                                                segmented_iterator_tag) {
+    find_end_verify_step<PatIt, PatEnd, Comp> step = {p, p_end, comp, p == p_end};
+    const It reached = segmented_walk_until(first, last, step);
+    return make_segtrio(reached, step.p, step.decided);
+}
+
+// Backward scan: first and last of one bidirectional iterator type.
+template <class It, class PatIt, class PatEnd, class Comp>
+It find_end_scan(It first, It last, PatIt s_first, PatEnd s_last, Comp comp,
+                 const std::bidirectional_iterator_tag&) {
+    typedef typename segmentation_of<It>::type segmentation;
+    typedef typename category_of<It>::type category;
+    if (s_first == s_last) {
+        return last;
+    }
+    PatIt rest = s_first;
+    ++rest;
+    // limit: one past the last position from which the whole pattern fits.
+    It limit = last;
+    for (PatIt q = rest; q != s_last; ++q) {
+        if (limit == first) {
+            return last; // the range is shorter than the pattern
+        }
+        --limit;
+    }
+    const find_end_pred_deref<PatIt, Comp> starts_pattern(s_first, comp);
+    for (;;) {
+        const It cand = find_last_if_scan(first, limit, starts_pattern, segmentation(), category());
+        if (cand == limit) {
+            return last;
+        }
+        if (rest == s_last) {
+            return cand;
+        }
+        It next = cand;
+        ++next;
+        if (find_end_verify(next, last, rest, s_last, comp, segmentation()).second == s_last) {
+            return cand;
+        }
+        limit = cand;
+    }
+}
+
+// Forward scan: a sentinel end or a forward-only iterator.
+template <class It, class S, class PatIt, class PatEnd, class Comp>
+It find_end_scan(It first, S last, PatIt s_first, PatEnd s_last, Comp comp,
+                 const std::forward_iterator_tag&) {
+    It lead = first;
+    if (s_first == s_last) {
+        while (lead != last) {
+            ++lead;
+        }
+        return lead;
+    }
+    PatIt rest = s_first;
+    ++rest;
+    for (PatIt q = rest; q != s_last; ++q) {
+        if (lead == last) {
+            return lead; // the range is shorter than the pattern
+        }
+        ++lead;
+    }
+    // lead runs len - 1 elements ahead, so limit stops one past the last
+    // position from which the whole pattern fits.
+    It limit = first;
+    while (lead != last) {
+        ++lead;
+        ++limit;
+    }
+    It result = lead; // the end position until a match is found
+    for (It cand = first; cand != limit; ++cand) {
+        if (comp(*cand, *s_first)) {
+            It next = cand;
+            ++next;
+            if (find_end_verify(next, last, rest, s_last, comp, non_segmented_iterator_tag())
+                    .second == s_last) {
+                result = cand;
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace detail_algo
+
+// The iterator's own category picks the scan: a bidirectional (or random
+// access) tag binds to the backward overload when last has first's type; a
+// sentinel end leaves only the forward overload, to which every forward tag
+// converts.
+template <class It, class S, class PatIt, class PatEnd>
+inline It segmented_find_end(It first, S last, PatIt s_first, PatEnd s_last) {
+    return detail_algo::find_end_scan(first, last, s_first, s_last, detail_algo::find_end_equal(),
+                                      typename detail_algo::category_of<It>::type());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,79 @@
+// segmented_find_last_if: the last element of a range that satisfies a
+// predicate, or the range's end when none does. Over a segmented range the
+// pieces are searched from the back (the head of the last segment first),
+// each with a plain backward loop, so the search ends in the last segment
+// that holds a hit and never looks at the segments before it.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <iterator>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Flat search, bidirectional: step back from last, the first hit wins.
+template <class It, class Pred>
+inline It find_last_if_scan(It first, It last, Pred pred, non_segmented_iterator_tag,
+                            const std::bidirectional_iterator_tag&) {
+    for (It p = last; p != first;) {
+        --p;
+        if (pred(*p)) {
+            return p;
+        }
+    }
+    return last;
+}
+
+// Flat search, forward-only: one pass that remembers the latest hit.
+template <class It, class Pred>
+inline It find_last_if_scan(It first, It last, Pred pred, non_segmented_iterator_tag,
+                            const std::forward_iterator_tag&) {
+    It hit = last;
+    for (; first != last; ++first) {
+        if (pred(*first)) {
+            hit = first;
+        }
+    }
+    return hit;
+}
+
+template <class It, class Pred>
+It find_last_if_scan(It first, It last, Pred pred, segmented_iterator_tag,
+                     const std::bidirectional_iterator_tag&);
+
+// Searches one local range from its back: the flat loop over pointer-like
+// locals, the segmented search again over segmented ones. No hit gives b.
+template <class Pred>
+struct find_last_if_step {
+    Pred pred;
+    template <class L>
+    L operator()(L a, L b) const {
+        return find_last_if_scan(a, b, pred, typename segmentation_of<L>::type(),
+                                 typename category_of<L>::type());
+    }
+};
+
+template <class It, class Pred>
+inline It find_last_if_scan(It first, It last, Pred pred, segmented_iterator_tag,
+                            const std::bidirectional_iterator_tag&) {
+    find_last_if_step<Pred> step = {pred};
+    return segmented_walk_backward(first, last, step);
+}
+
+} // namespace detail_algo
+
+template <class It, class Pred>
+inline It segmented_find_last_if(It first, It last, Pred pred) {
+    return detail_algo::find_last_if_scan(first, last, pred,
+                                          typename detail_algo::segmentation_of<It>::type(),
+                                          typename detail_algo::category_of<It>::type());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
