@@ -10,6 +10,7 @@
 #include "sentinel_wrapper.hpp"
 #include "shape_harness.hpp"
 
+#include <container/deque.hpp>
 #include <container/segmented_algorithms.hpp>
 #include <container/vector.hpp>
 
@@ -20,6 +21,7 @@
 #include <forward_list>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,37 @@ void build(tessel::container::vector<int>& c, const layout2& shape) {
 void build(std::forward_list<int>& c, const layout2& shape) {
     const ints v = flat_values(shape);
     c.assign(v.begin(), v.end());
+}
+
+// The values behind Lead filler elements of a deque of 256-element blocks:
+// the first block boundary falls after 256 - Lead values (Lead < 256).
+template <std::size_t Lead>
+struct deque_window {
+    typedef tessel::container::deque_impl<int> deque_type;
+    typedef deque_type::const_iterator iterator;
+    std::unique_ptr<deque_type> d;
+    iterator begin() const {
+        iterator it = d->cbegin();
+        for (std::size_t i = 0; i != Lead; ++i) {
+            ++it;
+        }
+        return it;
+    }
+    iterator end() const { return d->cend(); }
+};
+
+template <std::size_t Lead>
+void build(deque_window<Lead>& c, const layout2& shape) {
+    static_assert(Lead < 256, "the window must start in the first block");
+    const ints v = flat_values(shape);
+    c.d.reset(new typename deque_window<Lead>::deque_type(Lead + v.size()));
+    typename deque_window<Lead>::deque_type::iterator it = c.d->begin();
+    for (std::size_t i = 0; i != Lead; ++i, ++it) {
+        *it = -1;
+    }
+    for (std::size_t i = 0; i != v.size(); ++i, ++it) {
+        *it = v[i];
+    }
 }
 
 // The index of it in c, by ++ from begin(); -1 when it is not reached
@@ -215,6 +248,15 @@ TEST(FindEndDifferential, TwoLevel) {
     check_all<seg2_vector<int>>("seg2_vector");
 }
 
+// The block boundary after 0, 1, 3, 5 and 8 of the values.
+TEST(FindEndDifferential, DequeAcrossABlockBoundary) {
+    check_all<deque_window<0>>("deque, boundary after 0");
+    check_all<deque_window<255>>("deque, boundary after 1");
+    check_all<deque_window<253>>("deque, boundary after 3");
+    check_all<deque_window<251>>("deque, boundary after 5");
+    check_all<deque_window<248>>("deque, boundary after 8");
+}
+
 // find_end_verify over segments against its flat form on the same values,
 // for every pattern suffix. The segmented position must be the iterator ++
 // reaches, so a match that ends at a segment's end comes back as the next
@@ -246,6 +288,11 @@ TEST(FindEndVerify, OneLevelMatchesFlat) {
 
 TEST(FindEndVerify, TwoLevelMatchesFlat) {
     check_verify<seg2_vector<int>>("seg2_vector");
+}
+
+TEST(FindEndVerify, DequeMatchesFlat) {
+    check_verify<deque_window<253>>("deque, boundary after 3");
+    check_verify<deque_window<249>>("deque, boundary after 7");
 }
 
 // Records which pattern element each comparison used, by haystack index.
