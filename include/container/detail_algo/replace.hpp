@@ -1,0 +1,94 @@
+// segmented_replace and segmented_replace_if: write a new value into every
+// element of a range that equals an old value, or for which a predicate
+// holds. Over a segmented range each piece gets its own copy of the
+// predicate (nothing is handed back, so no predicate state leaves a piece)
+// and the plain loop over its local range. segmented_replace is
+// segmented_replace_if with an equality predicate, so both share one loop.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Flat loop: non-segmented iterators, and any range ended by a sentinel.
+template <class It, class S, class Pred, class T, class C>
+inline void segmented_replace_if_dispatch(It first, S last, Pred pred, const T& new_value,
+                                          non_segmented_iterator_tag, C) {
+    for (; first != last; ++first) {
+        if (pred(*first)) {
+            *first = new_value;
+        }
+    }
+}
+
+template <class It, class Pred, class T, class C>
+void segmented_replace_if_dispatch(It first, It last, Pred pred, const T& new_value,
+                                   segmented_iterator_tag, C);
+
+template <class Pred, class T>
+struct replace_if_step {
+    const Pred& pred;
+    const T& new_value;
+    template <class L>
+    void operator()(L a, L b) {
+        segmented_replace_if_dispatch(a, b, pred, new_value, typename segmentation_of<L>::type(),
+                                      typename category_of<L>::type());
+    }
+};
+
+template <class It, class Pred, class T, class C>
+inline void segmented_replace_if_dispatch(It first, It last, Pred pred, const T& new_value,
+                                          segmented_iterator_tag, C) {
+    replace_if_step<Pred, T> step = {pred, new_value};
+    segmented_walk(first, last, step);
+}
+
+// The predicate of segmented_replace: "equals old_value", compared with ==.
+// It refers to the caller's value, which is read at each comparison.
+template <class T>
+struct replace_equal_to {
+    const T& old_value;
+    template <class U>
+    bool operator()(const U& x) const {
+        return x == old_value;
+    }
+};
+
+template <class It, class S, class T, class C>
+inline void segmented_replace_dispatch(It first, S last, const T& old_value, const T& new_value,
+                                       non_segmented_iterator_tag tag, C cat) {
+    const replace_equal_to<T> eq = {old_value};
+    segmented_replace_if_dispatch(first, last, eq, new_value, tag, cat);
+}
+
+template <class It, class T, class C>
+inline void segmented_replace_dispatch(It first, It last, const T& old_value, const T& new_value,
+                                       segmented_iterator_tag tag, C cat) {
+    const replace_equal_to<T> eq = {old_value};
+    segmented_replace_if_dispatch(first, last, eq, new_value, tag, cat);
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class T>
+inline void segmented_replace(It first, S last, const T& old_value, const T& new_value) {
+    detail_algo::segmented_replace_dispatch(first, last, old_value, new_value,
+                                            typename detail_algo::range_segmentation<It, S>::type(),
+                                            typename detail_algo::category_of<It>::type());
+}
+
+template <class It, class S, class Pred, class T>
+inline void segmented_replace_if(It first, S last, Pred pred, const T& new_value) {
+    detail_algo::segmented_replace_if_dispatch(
+        first, last, pred, new_value, typename detail_algo::range_segmentation<It, S>::type(),
+        typename detail_algo::category_of<It>::type());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
