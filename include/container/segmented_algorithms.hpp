@@ -10,6 +10,7 @@
 #include <container/detail_algo/for_each.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/generate_n.hpp>
+#include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/replace.hpp>
 
 #endif

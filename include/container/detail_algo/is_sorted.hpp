@@ -1,0 +1,130 @@
+// segmented_is_sorted_until: the first position whose element is ordered
+// before its predecessor, or the end; segmented_is_sorted: whether that is
+// the end. Over a segmented range the early-exit walk hands out the pieces;
+// each piece runs the plain comparison loop with the previous element held
+// in an iterator of the innermost (leaf) type. That iterator is carried from
+// piece to piece, so the one comparison that straddles a segment boundary is
+// made with the last element of the previous non-empty segment, and empty
+// segments pass it on untouched.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+namespace tessel {
+namespace container {
+
+// The comparator of the forms without one.
+struct segmented_default_less {
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return a < b;
+    }
+};
+
+namespace detail_algo {
+
+// Flat step: compares each element of [first, last) with its predecessor,
+// prev first. Returns the first descent (or the end) and the last element
+// compared. Also the whole search for non-segmented iterators and sentinel
+// ends, hence the separate end type.
+template <class It, class S, class Comp, class Leaf>
+inline segduo<It, Leaf> sorted_until_rec(It first, S last, Comp comp, Leaf prev,
+                                         non_segmented_iterator_tag) {
+    for (; first != last; ++first) {
+        if (comp(*first, *prev)) {
+            break;
+        }
+        prev = first;
+    }
+    return make_segduo(first, prev);
+}
+
+template <class It, class Comp, class Leaf, class C>
+segduo<It, Leaf> sorted_until_rec(It first, It last, Comp comp, Leaf prev,
+                                  const segmented_iterator_tag&, C);
+
+// The walk's step: the comparator and the previous element live here
+// between pieces. It returns where its piece stopped, which ends the walk
+// short of the piece's end at a descent.
+template <class Comp, class Leaf>
+struct sorted_until_step {
+    Comp comp;
+    Leaf prev;
+
+    template <class L>
+    L operator()(L a, L b) {
+        const segduo<L, Leaf> r = run(a, b, typename segmentation_of<L>::type());
+        prev = r.second;
+        return r.first;
+    }
+
+    template <class L>
+    segduo<L, Leaf> run(L a, L b, segmented_iterator_tag tag) {
+        return sorted_until_rec(a, b, comp, prev, tag, typename category_of<L>::type());
+    }
+    template <class L>
+    segduo<L, Leaf> run(L a, L b, non_segmented_iterator_tag tag) {
+        return sorted_until_rec(a, b, comp, prev, tag);
+    }
+};
+
+template <class It, class Comp, class Leaf, class C>
+inline segduo<It, Leaf> sorted_until_rec(It first, It last, Comp comp, Leaf prev,
+                                         const segmented_iterator_tag&, C) {
+    sorted_until_step<Comp, Leaf> step = {comp, prev};
+    const It pos = segmented_walk_until(first, last, step);
+    return make_segduo(pos, step.prev);
+}
+
+// Flat search: each element after the first compared with its predecessor.
+template <class It, class S, class Comp, class C>
+inline It segmented_is_sorted_until_dispatch(It first, S last, Comp comp,
+                                             non_segmented_iterator_tag tag, C) {
+    const It prev = first;
+    ++first;
+    return sorted_until_rec(first, last, comp, prev, tag).first;
+}
+
+// Segmented search: the first element is only ever a predecessor, so the
+// walk starts one element in, with prev at the first element's leaf.
+template <class It, class Comp, class C>
+inline It segmented_is_sorted_until_dispatch(It first, It last, Comp comp,
+                                             segmented_iterator_tag tag, C cat) {
+    const typename leaf_of<It>::type prev = leaf_of<It>::get(first);
+    ++first;
+    return sorted_until_rec(first, last, comp, prev, tag, cat).first;
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class Comp>
+inline It segmented_is_sorted_until(It first, S last, Comp comp) {
+    if (first == last) {
+        return first;
+    }
+    return detail_algo::segmented_is_sorted_until_dispatch(
+        first, last, comp, typename detail_algo::range_segmentation<It, S>::type(),
+        typename detail_algo::category_of<It>::type());
+}
+
+template <class It, class S>
+inline It segmented_is_sorted_until(It first, S last) {
+    return segmented_is_sorted_until(first, last, segmented_default_less());
+}
+
+template <class It, class S, class Comp>
+inline bool segmented_is_sorted(It first, S last, Comp comp) {
+    return segmented_is_sorted_until(first, last, comp) == last;
+}
+
+template <class It, class S>
+inline bool segmented_is_sorted(It first, S last) {
+    return segmented_is_sorted(first, last, segmented_default_less());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
