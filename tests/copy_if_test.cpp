@@ -1,20 +1,22 @@
 // segmented_copy_if against the flat std::copy_if on the same values, for
-// every pairing of source and destination kinds: flat, one-level segmented
-// with empty segments, two-level with empty inner containers. Each run checks
-// the written values and the untouched room around them, the returned
-// position (as an index), and that the predicate saw every source element
-// exactly once, in source order.
+// every pairing of source and destination kinds: flat, block deques of
+// several block sizes, one-level segmented with empty segments, two-level
+// with empty inner containers. Each run checks the written values and the
+// untouched room around them, the returned position (as an index), and that
+// the predicate saw every source element exactly once, in source order.
 #include "seg2_vector.hpp"
 #include "seg_vector.hpp"
 #include "sentinel_wrapper.hpp"
 #include "shape_harness.hpp"
 
+#include <container/deque.hpp>
 #include <container/detail_algo/copy_if.hpp>
 #include <container/vector.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <list>
 #include <memory>
@@ -64,6 +66,19 @@ struct list_kind {
     static const char* name() { return "list"; }
     static std::unique_ptr<container> make(const values& v) {
         return std::unique_ptr<container>(new container(v.begin(), v.end()));
+    }
+};
+
+template <std::size_t N>
+struct deque_kind {
+    typedef tessel::container::deque_impl<int, void, false,
+                                          tessel::container::deque_opt<0, N, void, false>>
+        container;
+    static std::string name() { return "deque<" + std::to_string(N) + ">"; }
+    static std::unique_ptr<container> make(const values& v) {
+        std::unique_ptr<container> c(new container(v.size()));
+        std::copy(v.begin(), v.end(), c->begin());
+        return c;
     }
 };
 
@@ -193,11 +208,27 @@ void run_against() {
 template <class Src>
 class CopyIfDifferential : public ::testing::Test {};
 
-typedef ::testing::Types<flat_kind, list_kind, seg_kind, seg2_kind> source_kinds;
-TYPED_TEST_SUITE(CopyIfDifferential, source_kinds);
+typedef ::testing::Types<flat_kind, list_kind, deque_kind<8>, deque_kind<16>, deque_kind<256>,
+                         seg_kind, seg2_kind>
+    source_kinds;
+// Test names after the source kind, letters and digits only.
+struct kind_names {
+    template <class Kind>
+    static std::string GetName(int) {
+        std::string s;
+        for (char c : std::string(Kind::name())) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                s += c;
+            }
+        }
+        return s;
+    }
+};
+TYPED_TEST_SUITE(CopyIfDifferential, source_kinds, kind_names);
 
 TYPED_TEST(CopyIfDifferential, MatchesFlatCopyIfForEveryDestination) {
-    run_against<TypeParam, flat_kind, seg_kind, seg2_kind>();
+    run_against<TypeParam, flat_kind, deque_kind<8>, deque_kind<16>, deque_kind<256>, seg_kind,
+                seg2_kind>();
 }
 
 // --- the bounded destination ---
@@ -248,6 +279,7 @@ void run_bounded_table() {
 }
 
 TEST(CopyIfBounded, StopsAtTheEndOfTheDestinationRange) {
+    run_bounded_table<deque_kind<8>>();
     run_bounded_table<seg_kind>();
     run_bounded_table<seg2_kind>();
 }
