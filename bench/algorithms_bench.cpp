@@ -1,0 +1,516 @@
+// The benchmark report: every public algorithm over the same int values laid
+// out as a flat vector (the limit), as block deques and one- and two-level
+// segmented test containers (the library's segmented path), the same
+// containers walked by the standard algorithm with their ordinary iterator
+// (what a user gets without the library) and std::deque with the standard
+// algorithm (the peer). Prints ns per element and the ratio to flat per N,
+// plus a block-size sweep that shows the fixed cost per segment.
+//
+// Own flags (before Google Benchmark's): --sizes=N[,N...] (default
+// 65536,1048576), --no-sweep.
+#include "seg2_vector.hpp"
+#include "seg_vector.hpp"
+
+#include <container/deque.hpp>
+#include <container/segmented_algorithms.hpp>
+#include <container/vector.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <iterator>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace tc = tessel::container;
+
+// ---- allocation counter: proves that no algorithm call allocates --------
+static unsigned long g_allocations = 0;
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+// Out of line so that the optimiser never pairs an inlined delete with malloc.
+__attribute__((noinline)) static void release(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    release(p);
+}
+
+namespace {
+
+// ---- the algorithms, each with its library call and its standard twin ----
+struct lib_path {};
+struct std_path {};
+
+struct sum_fn {
+    long s = 0;
+    void operator()(int x) { s += x; }
+};
+struct counter_gen {
+    int i = 0;
+    int operator()() { return ++i; }
+};
+struct is_odd {
+    bool operator()(int x) const { return (x & 1) != 0; }
+};
+struct is_zero {
+    bool operator()(int x) const { return x == 0; }
+};
+
+const int pattern[3] = {0, 1, 2}; // occurs only at the very front of 0, 1, 2, ...
+
+// Each algorithm: its name, the values that make it visit the whole range,
+// and run() on [f, l) (n elements; `out` is a second container of the same
+// kind for copy_if).
+struct alg_for_each {
+    static const char* name() { return "for_each"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_for_each(f, l, sum_fn()).s);
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::for_each(f, l, sum_fn()).s);
+    }
+};
+struct alg_fill {
+    static const char* name() { return "fill"; }
+    static int value(std::size_t) { return 0; }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_fill(f, l, 7);
+        benchmark::ClobberMemory();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::fill(f, l, 7);
+        benchmark::ClobberMemory();
+    }
+};
+struct alg_generate {
+    static const char* name() { return "generate"; }
+    static int value(std::size_t) { return 0; }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_generate(f, l, counter_gen());
+        benchmark::ClobberMemory();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::generate(f, l, counter_gen());
+        benchmark::ClobberMemory();
+    }
+};
+struct alg_fill_n {
+    static const char* name() { return "fill_n"; }
+    static int value(std::size_t) { return 0; }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_fill_n(f, n, 7));
+        benchmark::ClobberMemory();
+    }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, std_path) {
+        benchmark::DoNotOptimize(std::fill_n(f, n, 7));
+        benchmark::ClobberMemory();
+    }
+};
+struct alg_generate_n {
+    static const char* name() { return "generate_n"; }
+    static int value(std::size_t) { return 0; }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_generate_n(f, n, counter_gen()));
+        benchmark::ClobberMemory();
+    }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, std_path) {
+        benchmark::DoNotOptimize(std::generate_n(f, n, counter_gen()));
+        benchmark::ClobberMemory();
+    }
+};
+// Every other element matches. Replacing 1 by 1 keeps the input stable; the
+// values are hidden from the optimiser, which could otherwise drop the store.
+struct alg_replace {
+    static const char* name() { return "replace"; }
+    static int value(std::size_t i) { return int(i & 1); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        int oldv = 1, newv = 1;
+        benchmark::DoNotOptimize(oldv);
+        benchmark::DoNotOptimize(newv);
+        tc::segmented_replace(f, l, oldv, newv);
+        benchmark::ClobberMemory();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        int oldv = 1, newv = 1;
+        benchmark::DoNotOptimize(oldv);
+        benchmark::DoNotOptimize(newv);
+        std::replace(f, l, oldv, newv);
+        benchmark::ClobberMemory();
+    }
+};
+struct alg_replace_if {
+    static const char* name() { return "replace_if"; }
+    static int value(std::size_t i) { return int(i & 1); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_replace_if(f, l, is_odd(), 1);
+        benchmark::ClobberMemory();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::replace_if(f, l, is_odd(), 1);
+        benchmark::ClobberMemory();
+    }
+};
+struct alg_is_sorted {
+    static const char* name() { return "is_sorted"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_is_sorted(f, l));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::is_sorted(f, l));
+    }
+};
+struct alg_is_sorted_until {
+    static const char* name() { return "is_sorted_until"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_is_sorted_until(f, l));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::is_sorted_until(f, l));
+    }
+};
+// Half the elements pass.
+struct alg_copy_if {
+    static const char* name() { return "copy_if"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It out, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_copy_if(f, l, out, is_odd()));
+        benchmark::ClobberMemory();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It out, std_path) {
+        benchmark::DoNotOptimize(std::copy_if(f, l, out, is_odd()));
+        benchmark::ClobberMemory();
+    }
+};
+struct alg_find_end {
+    static const char* name() { return "find_end"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_find_end(f, l, pattern, pattern + 3));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::find_end(f, l, pattern, pattern + 3));
+    }
+};
+// Only the first element satisfies the predicate: the search runs to the front.
+struct alg_find_last_if {
+    static const char* name() { return "find_last_if"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_find_last_if(f, l, is_zero()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        typedef std::reverse_iterator<It> rev;
+        benchmark::DoNotOptimize(std::find_if(rev(l), rev(f), is_zero()));
+    }
+};
+
+// ---- the containers ------------------------------------------------------
+template <class It, class Fn>
+void set_values(It f, It l, Fn value) {
+    for (std::size_t i = 0; f != l; ++f, ++i) {
+        *f = value(i);
+    }
+}
+
+struct flat_vector {
+    typedef tc::vector<int> type;
+    static type* make(std::size_t n) { return new type(n); }
+};
+template <std::size_t B>
+struct block_deque {
+    typedef tc::deque_impl<int, void, false, tc::deque_opt<0, B, void, false>> type;
+    static type* make(std::size_t n) { return new type(n); }
+};
+template <std::size_t S>
+struct segmented_vector {
+    typedef test_detail::seg_vector<int> type;
+    static type* make(std::size_t n) {
+        type* c = new type;
+        for (std::size_t done = 0; done < n; done += S) {
+            c->add_segment(std::min(S, n - done), 0);
+        }
+        return c;
+    }
+};
+// Inner containers of 16 segments of 64 elements.
+struct segmented2_vector {
+    typedef test_detail::seg2_vector<int> type;
+    static type* make(std::size_t n) {
+        type* c = new type;
+        for (std::size_t done = 0; done < n;) {
+            test_detail::seg_vector<int> inner;
+            for (int k = 0; k < 16 && done < n; ++k, done += 64) {
+                inner.add_segment(std::min<std::size_t>(64, n - done), 0);
+            }
+            c->add_segment(std::move(inner));
+        }
+        return c;
+    }
+};
+struct std_deque {
+    typedef std::deque<int> type;
+    static type* make(std::size_t n) { return new type(n); }
+};
+
+template <class Alg, class Cont, class Path>
+void bench_one(benchmark::State& st, std::size_t n) {
+    typename Cont::type* c = Cont::make(n);
+    typename Cont::type* out = Cont::make(n);
+    set_values(c->begin(), c->end(), &Alg::value);
+    for (auto _ : st) {
+        Alg::run(c->begin(), c->end(), n, out->begin(), Path());
+    }
+    st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
+    delete out;
+    delete c;
+}
+
+// Runs every call once outside the timing, counting allocations.
+template <class Alg, class Cont, class Path>
+unsigned long allocations_of_one_call(std::size_t n) {
+    typename Cont::type* c = Cont::make(n);
+    typename Cont::type* out = Cont::make(n);
+    set_values(c->begin(), c->end(), &Alg::value);
+    const unsigned long before = g_allocations;
+    Alg::run(c->begin(), c->end(), n, out->begin(), Path());
+    const unsigned long used = g_allocations - before;
+    delete out;
+    delete c;
+    return used;
+}
+
+struct variant {
+    const char* name;
+    const char* title;
+};
+// Column order of the report.
+const variant variants[] = {
+    {"flat", "flat"},          {"deque128", "deq128"},       {"deque256", "deq256"},
+    {"deque1024", "deq1024"},  {"segvec64", "sv64"},         {"segvec1024", "sv1024"},
+    {"seg2", "seg2"},          {"naive_deque256", "nv-deq"}, {"naive_segvec1024", "nv-sv"},
+    {"std_deque", "std::deq"},
+};
+
+unsigned long g_alloc_total = 0;
+unsigned long g_alloc_calls = 0;
+
+template <class Alg, class Cont, class Path>
+void add(const char* variant_name, std::size_t n) {
+    g_alloc_total += allocations_of_one_call<Alg, Cont, Path>(4096);
+    ++g_alloc_calls;
+    const std::string name =
+        std::string(Alg::name()) + "/" + variant_name + "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [n](benchmark::State& st) { bench_one<Alg, Cont, Path>(st, n); });
+}
+
+template <class Alg>
+void add_algorithm(std::size_t n) {
+    add<Alg, flat_vector, lib_path>("flat", n);
+    add<Alg, block_deque<128>, lib_path>("deque128", n);
+    add<Alg, block_deque<256>, lib_path>("deque256", n);
+    add<Alg, block_deque<1024>, lib_path>("deque1024", n);
+    add<Alg, segmented_vector<64>, lib_path>("segvec64", n);
+    add<Alg, segmented_vector<1024>, lib_path>("segvec1024", n);
+    add<Alg, segmented2_vector, lib_path>("seg2", n);
+    add<Alg, block_deque<256>, std_path>("naive_deque256", n);
+    add<Alg, segmented_vector<1024>, std_path>("naive_segvec1024", n);
+    add<Alg, std_deque, std_path>("std_deque", n);
+}
+
+template <std::size_t B>
+void add_sweep_point(std::size_t n) {
+    add<alg_fill, block_deque<B>, lib_path>(("sweep" + std::to_string(B)).c_str(), n);
+    add<alg_for_each, block_deque<B>, lib_path>(("sweep" + std::to_string(B)).c_str(), n);
+}
+
+const char* const algorithm_names[] = {
+    "for_each",   "fill",      "generate",        "fill_n",  "generate_n", "replace",
+    "replace_if", "is_sorted", "is_sorted_until", "copy_if", "find_end",   "find_last_if",
+};
+const std::size_t sweep_sizes[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
+
+// Keeps the per-benchmark median (or the single run) by name.
+class collecting_reporter : public benchmark::BenchmarkReporter {
+public:
+    std::map<std::string, double> ns_per_item;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const bool aggregate = r.run_type == Run::RT_Aggregate;
+            if (aggregate && r.aggregate_name != "median") {
+                continue;
+            }
+            const std::string name = r.run_name.function_name;
+            double ns = r.GetAdjustedRealTime(); // per iteration, in the run's unit
+            ns *= unit_to_ns(r.time_unit);
+            const std::size_t n = std::strtoul(name.substr(name.rfind('/') + 1).c_str(), 0, 10);
+            if (aggregate || ns_per_item.count(name) == 0) {
+                ns_per_item[name] = ns / double(n);
+            }
+        }
+        // One progress mark per benchmark; the table comes at the end.
+        std::fputc('.', stderr);
+    }
+    bool ReportContext(const Context&) override { return true; }
+    void Finalize() override { std::fputc('\n', stderr); }
+    static double unit_to_ns(benchmark::TimeUnit u) {
+        switch (u) {
+        case benchmark::kNanosecond:
+            return 1.0;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        case benchmark::kMillisecond:
+            return 1e6;
+        default:
+            return 1e9;
+        }
+    }
+};
+
+void print_report(const collecting_reporter& rep, const std::vector<std::size_t>& sizes,
+                  bool sweep) {
+    std::printf("\n==== segmented algorithms: ns per element (ratio to flat) ====\n");
+    for (std::size_t n : sizes) {
+        std::printf("\nN = %zu\n%-16s", n, "algorithm");
+        for (const variant& v : variants) {
+            std::printf(" %15s", v.title);
+        }
+        std::printf("\n");
+        for (const char* alg : algorithm_names) {
+            const std::string base = std::string(alg) + "/";
+            const std::string suffix = "/" + std::to_string(n);
+            auto flat = rep.ns_per_item.find(base + "flat" + suffix);
+            if (flat == rep.ns_per_item.end()) {
+                continue;
+            }
+            std::printf("%-16s", alg);
+            for (const variant& v : variants) {
+                auto it = rep.ns_per_item.find(base + v.name + suffix);
+                if (it == rep.ns_per_item.end()) {
+                    std::printf(" %15s", "-");
+                } else {
+                    char cell[32];
+                    std::snprintf(cell, sizeof cell, "%.3f (%.2fx)", it->second,
+                                  it->second / flat->second);
+                    std::printf(" %15s", cell);
+                }
+            }
+            std::printf("\n");
+        }
+    }
+    if (sweep) {
+        const std::size_t n = sizes.front();
+        std::printf("\nblock-size sweep, deque, N = %zu: ns per element\n%-10s %10s %10s\n", n,
+                    "block", "fill", "for_each");
+        for (std::size_t b : sweep_sizes) {
+            const std::string v = "/sweep" + std::to_string(b) + "/" + std::to_string(n);
+            auto f = rep.ns_per_item.find("fill" + v);
+            auto e = rep.ns_per_item.find("for_each" + v);
+            if (f != rep.ns_per_item.end() && e != rep.ns_per_item.end()) {
+                std::printf("%-10zu %10.3f %10.3f\n", b, f->second, e->second);
+            }
+        }
+    }
+    std::printf("\nallocations inside %lu algorithm calls: %lu\n", g_alloc_calls, g_alloc_total);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::size_t> sizes = {65536, 1048576};
+    bool sweep = true;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
+            sizes.clear();
+            for (const char* p = argv[i] + 8; *p;) {
+                char* end = 0;
+                sizes.push_back(std::strtoul(p, &end, 10));
+                p = *end == ',' ? end + 1 : end;
+            }
+        } else if (std::strcmp(argv[i], "--no-sweep") == 0) {
+            sweep = false;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int bargc = int(args.size());
+    benchmark::Initialize(&bargc, args.data());
+
+    for (std::size_t n : sizes) {
+        add_algorithm<alg_for_each>(n);
+        add_algorithm<alg_fill>(n);
+        add_algorithm<alg_generate>(n);
+        add_algorithm<alg_fill_n>(n);
+        add_algorithm<alg_generate_n>(n);
+        add_algorithm<alg_replace>(n);
+        add_algorithm<alg_replace_if>(n);
+        add_algorithm<alg_is_sorted>(n);
+        add_algorithm<alg_is_sorted_until>(n);
+        add_algorithm<alg_copy_if>(n);
+        add_algorithm<alg_find_end>(n);
+        add_algorithm<alg_find_last_if>(n);
+    }
+    if (sweep) {
+        const std::size_t n = sizes.front();
+        add_sweep_point<8>(n);
+        add_sweep_point<16>(n);
+        add_sweep_point<32>(n);
+        add_sweep_point<64>(n);
+        add_sweep_point<128>(n);
+        add_sweep_point<256>(n);
+        add_sweep_point<512>(n);
+        add_sweep_point<1024>(n);
+        add_sweep_point<2048>(n);
+        add_sweep_point<4096>(n);
+    }
+
+    collecting_reporter rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    benchmark::Shutdown();
+    print_report(rep, sizes, sweep);
+    return g_alloc_total == 0 ? 0 : 1;
+}
