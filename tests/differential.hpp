@@ -1,0 +1,1140 @@
+// Differential checking of the twelve segmented algorithms against the
+// standard algorithms.
+//
+// A case is a container layout (a flat vector, one or two levels of segments
+// with empty segments and empty inner containers anywhere, or a block deque),
+// a sub-range [first, last) of it and the arguments of every algorithm. Each
+// algorithm runs on the container and, as the reference, the standard
+// algorithm runs on a std::vector holding the same values. The two must agree
+// on the values afterwards (inside and outside the range), on the returned
+// position (as an index; a position that is not in normal form matches no
+// index) and on the log of every function-object call (which elements, in
+// which order, or which generated numbers).
+//
+// The randomized test (differential_test.cpp) draws cases from a seed, the
+// fuzz target (fuzz/algorithms_fuzz.cpp) decodes them from its input; both go
+// through the same chooser, draw_case() and check().
+#ifndef TESSEL_TESTS_DIFFERENTIAL_HPP
+#define TESSEL_TESTS_DIFFERENTIAL_HPP
+
+#include "seg2_vector.hpp"
+#include "seg_vector.hpp"
+#include "sentinel_wrapper.hpp"
+
+#include <container/deque.hpp>
+#include <container/segmented_algorithms.hpp>
+#include <container/vector.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace differential {
+
+namespace tc = tessel::container;
+
+// ---------------------------------------------------------------- choices
+
+// Every decision of a case: from a seed (splitmix64), or from fuzz input
+// bytes, two per decision. An exhausted input answers 0, the smallest
+// choice, so every input decodes to a valid case.
+class chooser {
+public:
+    explicit chooser(std::uint64_t seed) : state_(seed), data_(nullptr), left_(0) {}
+    chooser(const std::uint8_t* data, std::size_t size) : state_(0), data_(data), left_(size) {}
+
+    // A value in [0, n).
+    std::size_t below(std::size_t n) { return n <= 1 ? 0 : static_cast<std::size_t>(next() % n); }
+    bool one_in(std::size_t n) { return below(n) == 0; }
+
+private:
+    std::uint64_t next() {
+        if (data_ == nullptr) {
+            std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return z ^ (z >> 31);
+        }
+        std::uint64_t v = 0;
+        for (int b = 0; b != 2 && left_ != 0; ++b, --left_, ++data_) {
+            v = v << 8 | *data_;
+        }
+        return v;
+    }
+
+    std::uint64_t state_;
+    const std::uint8_t* data_;
+    std::size_t left_;
+};
+
+// ---------------------------------------------------------------- layouts
+
+enum kind_t { k_flat, k_seg, k_seg2, k_deque8, k_deque16, k_deque256, kind_count };
+
+inline const char* kind_name(kind_t k) {
+    static const char* const names[] = {"vector",   "seg_vector", "seg2_vector",
+                                        "deque<8>", "deque<16>",  "deque<256>"};
+    return names[k];
+}
+
+inline std::size_t block_of(kind_t k) {
+    return k == k_deque8 ? 8 : k == k_deque16 ? 16 : k == k_deque256 ? 256 : 0;
+}
+
+typedef std::vector<int> segment;
+typedef std::vector<segment> segments;
+
+// parts: the inner containers of a seg2_vector, each a list of segments; the
+// other kinds have exactly one part, and the flat kinds (vector, deque) one
+// segment in it.
+struct layout {
+    kind_t kind;
+    std::vector<segments> parts;
+
+    std::vector<int> values() const {
+        std::vector<int> v;
+        for (const segments& p : parts) {
+            for (const segment& s : p) {
+                v.insert(v.end(), s.begin(), s.end());
+            }
+        }
+        return v;
+    }
+    std::size_t size() const { return values().size(); }
+
+    // Flat indices at which a segment (or inner container) begins or ends.
+    std::vector<std::size_t> boundaries() const {
+        std::vector<std::size_t> b(1, 0);
+        std::size_t at = 0;
+        for (const segments& p : parts) {
+            for (const segment& s : p) {
+                at += s.size();
+                b.push_back(at);
+            }
+        }
+        const std::size_t block = block_of(kind);
+        for (std::size_t k = block; block != 0 && k < at; k += block) {
+            b.push_back(k); // a deque's index k lies at offset k % block
+        }
+        return b;
+    }
+};
+
+inline std::string list(const std::vector<int>& v) {
+    std::ostringstream os;
+    os << '{';
+    for (std::size_t k = 0; k != v.size(); ++k) {
+        os << (k ? "," : "") << v[k];
+    }
+    os << '}';
+    return os.str();
+}
+
+inline std::string describe(const layout& l) {
+    std::ostringstream os;
+    os << kind_name(l.kind) << ' ';
+    if (l.kind != k_seg && l.kind != k_seg2) {
+        os << list(l.values());
+        return os.str();
+    }
+    if (l.kind == k_seg2) {
+        os << '{';
+    }
+    for (std::size_t p = 0; p != l.parts.size(); ++p) {
+        os << (p ? "," : "") << '{';
+        for (std::size_t s = 0; s != l.parts[p].size(); ++s) {
+            os << (s ? "," : "") << list(l.parts[p][s]);
+        }
+        os << '}';
+    }
+    if (l.kind == k_seg2) {
+        os << '}';
+    }
+    return os.str();
+}
+
+// Removes the element at flat index x.
+inline void erase_element(layout& l, std::size_t x) {
+    for (segments& p : l.parts) {
+        for (segment& s : p) {
+            if (x < s.size()) {
+                s.erase(s.begin() + static_cast<std::ptrdiff_t>(x));
+                return;
+            }
+            x -= s.size();
+        }
+    }
+}
+
+// Gives the element at flat index x a new value.
+inline void set_element(layout& l, std::size_t x, int v) {
+    for (segments& p : l.parts) {
+        for (segment& s : p) {
+            if (x < s.size()) {
+                s[x] = v;
+                return;
+            }
+            x -= s.size();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- cases
+
+struct case_params {
+    layout src;
+    std::size_t first, last; // the range, as flat indices
+    long count;              // fill_n, generate_n: elements from first
+    int value;               // fill, fill_n; the new value of replace, replace_if
+    int old_value;           // replace
+    int bound;               // x < bound: copy_if, replace_if; x == bound: find_last_if
+    std::vector<int> pattern;
+    layout dst[kind_count]; // copy_if destinations, one per kind
+    std::size_t dst_start[kind_count];
+};
+
+inline std::size_t draw_segment_size(chooser& ch) {
+    switch (ch.below(4)) {
+    case 0:
+        return 0;
+    case 1:
+        return 1 + ch.below(3);
+    case 2:
+        return 1 + ch.below(10);
+    default:
+        return ch.below(41);
+    }
+}
+
+inline segments draw_segments(chooser& ch) {
+    segments ss(ch.below(13));
+    for (segment& s : ss) {
+        s.resize(draw_segment_size(ch));
+    }
+    return ss;
+}
+
+// The shape of a layout of kind k, all values 0.
+inline layout draw_shape(chooser& ch, kind_t k) {
+    layout l;
+    l.kind = k;
+    if (k == k_seg) {
+        l.parts.push_back(draw_segments(ch));
+    } else if (k == k_seg2) {
+        l.parts.resize(ch.below(13));
+        for (segments& p : l.parts) {
+            p = draw_segments(ch);
+        }
+    } else {
+        const std::size_t block = block_of(k);
+        const std::size_t most = k == k_flat ? 60 : std::max<std::size_t>(3 * block, 100) + 1;
+        l.parts.assign(1, segments(1, segment(ch.below(most + 1))));
+    }
+    return l;
+}
+
+// Sets the values in flat order.
+inline void assign_values(layout& l, const std::vector<int>& v) {
+    std::size_t at = 0;
+    for (segments& p : l.parts) {
+        for (segment& s : p) {
+            for (int& x : s) {
+                x = v[at++];
+            }
+        }
+    }
+}
+
+// A position near a segment or block boundary.
+inline std::size_t near_boundary(chooser& ch, const layout& l, std::size_t n) {
+    const std::vector<std::size_t> b = l.boundaries();
+    std::size_t x = b[ch.below(b.size())];
+    switch (ch.below(3)) {
+    case 1:
+        x = x == 0 ? 0 : x - 1;
+        break;
+    case 2:
+        x = x == n ? n : x + 1;
+        break;
+    }
+    return x;
+}
+
+inline void draw_range(chooser& ch, case_params& p, std::size_t n) {
+    switch (ch.below(5)) {
+    case 0:
+        p.first = ch.below(n + 1);
+        p.last = ch.below(n + 1);
+        break;
+    case 1:
+        p.first = ch.below(n + 1);
+        p.last = std::min(n, p.first + ch.below(5));
+        break;
+    case 2:
+        p.first = 0;
+        p.last = n;
+        break;
+    case 3:
+        p.first = ch.below(n + 1);
+        p.last = n;
+        break;
+    default:
+        p.first = near_boundary(ch, p.src, n);
+        p.last = near_boundary(ch, p.src, n);
+        break;
+    }
+    if (p.last < p.first) {
+        std::swap(p.first, p.last);
+    }
+}
+
+// Gives destination d room for `need` elements from `start` (and `spare`
+// more when it has to grow). Its elements hold distinct negative markers, so
+// that every misplaced or missing write shows.
+inline void make_room(layout& d, std::size_t start, std::size_t need, std::size_t spare) {
+    std::size_t n = d.size();
+    if (n - start < need) {
+        const std::size_t more = need - (n - start) + spare;
+        if (d.kind == k_seg2) {
+            d.parts.push_back(segments(1, segment(more)));
+        } else {
+            d.parts.back().push_back(segment(more));
+        }
+        n += more;
+    }
+    if (d.kind != k_seg && d.kind != k_seg2) {
+        d.parts.assign(1, segments(1, segment(n))); // one run of values
+    }
+    std::vector<int> markers(n);
+    for (std::size_t x = 0; x != n; ++x) {
+        markers[x] = -1 - static_cast<int>(x);
+    }
+    assign_values(d, markers);
+}
+
+inline void draw_destination(chooser& ch, case_params& p, kind_t k, std::size_t need) {
+    p.dst[k] = draw_shape(ch, k);
+    p.dst_start[k] = ch.below(p.dst[k].size() + 1);
+    make_room(p.dst[k], p.dst_start[k], need, ch.below(3));
+}
+
+// The number of elements of the range that copy_if's predicate passes.
+inline std::size_t passing(const std::vector<int>& v, const case_params& p) {
+    std::size_t need = 0;
+    for (std::size_t x = p.first; x != p.last; ++x) {
+        need += v[x] < p.bound ? 1u : 0u;
+    }
+    return need;
+}
+
+inline case_params draw_case(chooser& ch, kind_t kind) {
+    case_params p;
+    p.src = draw_shape(ch, kind);
+    const std::size_t n = p.src.size();
+    // A small alphabet, so that equal runs and pattern matches happen;
+    // sometimes sorted, with or without one descent.
+    const int alphabet = 1 + static_cast<int>(ch.below(4));
+    std::vector<int> v(n);
+    for (int& x : v) {
+        x = static_cast<int>(ch.below(static_cast<std::size_t>(alphabet)));
+    }
+    if (ch.one_in(4)) {
+        std::sort(v.begin(), v.end());
+        if (n > 1 && ch.one_in(2)) {
+            const std::size_t x = ch.below(n - 1);
+            std::swap(v[x], v[x + 1]);
+        }
+    }
+    assign_values(p.src, v);
+    draw_range(ch, p, n);
+
+    p.count = static_cast<long>(p.last - p.first);
+    switch (ch.below(6)) {
+    case 0:
+        p.count = -1 - static_cast<long>(ch.below(3));
+        break;
+    case 1:
+        p.count = static_cast<long>(ch.below(n - p.first + 1));
+        break;
+    }
+    p.value = ch.one_in(2) ? 7 : static_cast<int>(ch.below(static_cast<std::size_t>(alphabet)));
+    p.old_value = static_cast<int>(ch.below(static_cast<std::size_t>(alphabet)));
+    p.bound = static_cast<int>(ch.below(static_cast<std::size_t>(alphabet) + 1));
+
+    const std::size_t len = ch.below(5);
+    if (ch.one_in(2) && p.last - p.first >= len) {
+        const std::size_t at = p.first + ch.below(p.last - p.first - len + 1);
+        p.pattern.assign(v.begin() + static_cast<std::ptrdiff_t>(at),
+                         v.begin() + static_cast<std::ptrdiff_t>(at + len));
+    } else {
+        p.pattern.resize(len);
+        for (int& x : p.pattern) {
+            x = static_cast<int>(ch.below(static_cast<std::size_t>(alphabet)));
+        }
+    }
+
+    const std::size_t need = passing(v, p);
+    for (int k = 0; k != kind_count; ++k) {
+        draw_destination(ch, p, static_cast<kind_t>(k), need);
+    }
+    return p;
+}
+
+inline case_params draw_case(chooser& ch) {
+    return draw_case(ch, static_cast<kind_t>(ch.below(kind_count)));
+}
+
+inline std::string describe(const case_params& p) {
+    std::ostringstream os;
+    os << describe(p.src) << " range [" << p.first << ", " << p.last << ")";
+    return os.str();
+}
+
+// ---------------------------------------------------------------- containers
+
+typedef tc::vector<int> flat_container;
+typedef test_detail::seg_vector<int> seg_container;
+typedef test_detail::seg2_vector<int> seg2_container;
+
+template <std::size_t Block>
+struct deque_of {
+    typedef tc::deque_impl<int, void, false, tc::deque_opt<0, Block, void, false>> type;
+};
+
+template <class C>
+struct tag {};
+
+inline std::unique_ptr<std::vector<int>> build(const layout& l, tag<std::vector<int>>) {
+    return std::unique_ptr<std::vector<int>>(new std::vector<int>(l.values()));
+}
+
+inline std::unique_ptr<flat_container> build(const layout& l, tag<flat_container>) {
+    const std::vector<int> v = l.values();
+    std::unique_ptr<flat_container> c(new flat_container);
+    c->assign(v.data(), v.data() + v.size());
+    return c;
+}
+
+inline void add_segments(seg_container& c, const segments& ss) {
+    for (const segment& s : ss) {
+        c.add_segment_range(s.data(), s.data() + s.size());
+    }
+}
+
+inline std::unique_ptr<seg_container> build(const layout& l, tag<seg_container>) {
+    std::unique_ptr<seg_container> c(new seg_container);
+    add_segments(*c, l.parts[0]);
+    return c;
+}
+
+inline std::unique_ptr<seg2_container> build(const layout& l, tag<seg2_container>) {
+    std::unique_ptr<seg2_container> c(new seg2_container);
+    for (const segments& p : l.parts) {
+        seg_container inner;
+        add_segments(inner, p);
+        c->add_segment(std::move(inner));
+    }
+    return c;
+}
+
+template <class Opt>
+std::unique_ptr<tc::deque_impl<int, void, false, Opt>>
+build(const layout& l, tag<tc::deque_impl<int, void, false, Opt>>) {
+    const std::vector<int> v = l.values();
+    std::unique_ptr<tc::deque_impl<int, void, false, Opt>> c(
+        new tc::deque_impl<int, void, false, Opt>(v.size()));
+    std::copy(v.begin(), v.end(), c->begin());
+    return c;
+}
+
+// The end element of the test containers is a real element; it must keep
+// its value 0 whatever an algorithm does.
+template <class C>
+bool end_element_intact(C&) {
+    return true;
+}
+inline bool end_element_intact(seg_container& c) {
+    return *c.end() == 0;
+}
+inline bool end_element_intact(seg2_container& c) {
+    return *c.end() == 0;
+}
+
+// Two positions are the same when == says so; for the deque, whose == looks
+// at the element pointer only, the map slot must agree as well.
+template <class It>
+bool same_position(const It& a, const It& b) {
+    return a == b;
+}
+template <class P, bool K, unsigned int BB, unsigned int BS, class S>
+bool same_position(const tc::deque_iterator<P, K, BB, BS, S>& a,
+                   const tc::deque_iterator<P, K, BB, BS, S>& b) {
+    return a == b && a.get_node() == b.get_node();
+}
+
+// Maps element addresses to flat indices; -1 for an address outside the
+// container (a copy of an element, say).
+class element_index {
+public:
+    void add(const int* p, long index) { table_.push_back(std::make_pair(p, index)); }
+    void seal() { std::sort(table_.begin(), table_.end()); }
+    long operator()(const int* p) const {
+        const std::vector<std::pair<const int*, long>>::const_iterator it = std::lower_bound(
+            table_.begin(), table_.end(), std::make_pair(p, std::numeric_limits<long>::min()));
+        return it != table_.end() && it->first == p ? it->second : -1;
+    }
+
+private:
+    std::vector<std::pair<const int*, long>> table_;
+};
+
+// A container built from a layout, with its positions 0 .. n (n: the end)
+// reached by ++ from begin().
+template <class C>
+class subject {
+public:
+    typedef typename C::iterator iterator;
+
+    explicit subject(const layout& l) : c_(build(l, tag<C>())) {
+        const std::size_t n = l.size();
+        iterator it = c_->begin();
+        pos_.reserve(n + 1);
+        for (std::size_t k = 0; k != n; ++k, ++it) {
+            pos_.push_back(it);
+            where_.add(&*it, static_cast<long>(k));
+        }
+        pos_.push_back(it);
+        where_.seal();
+    }
+
+    C& container() { return *c_; }
+    iterator at(std::size_t k) const { return pos_[k]; }
+    std::size_t size() const { return pos_.size() - 1; }
+    const element_index& where() const { return where_; }
+
+    // -1 when the position is none of the container's normal-form positions.
+    long index_of(const iterator& it) const {
+        for (std::size_t k = 0; k != pos_.size(); ++k) {
+            if (same_position(pos_[k], it)) {
+                return static_cast<long>(k);
+            }
+        }
+        return -1;
+    }
+
+    std::vector<int> values() const {
+        std::vector<int> v;
+        for (std::size_t k = 0; k + 1 < pos_.size(); ++k) {
+            v.push_back(*pos_[k]);
+        }
+        return v;
+    }
+
+private:
+    std::unique_ptr<C> c_;
+    std::vector<iterator> pos_;
+    element_index where_;
+};
+
+// ---------------------------------------------------------------- outcomes
+
+const long no_position = -2;
+
+struct outcome {
+    std::vector<int> values;     // the source container afterwards
+    std::vector<int> dst_values; // copy_if: the destination afterwards
+    long position = no_position; // the returned position, as an index
+    long result = 0;             // a returned value: bool, function-object state
+    std::vector<long> calls;     // function-object calls, in order
+    bool end_intact = true;      // the container's end element kept its value
+};
+
+template <class T>
+std::string mismatch(const char* what, const std::vector<T>& e, const std::vector<T>& a) {
+    std::ostringstream os;
+    const std::size_t n = std::min(e.size(), a.size());
+    std::size_t k = 0;
+    while (k != n && e[k] == a[k]) {
+        ++k;
+    }
+    if (k == n && e.size() == a.size()) {
+        return std::string();
+    }
+    os << what << " differ at " << k << ": expected ";
+    if (k < e.size()) {
+        os << e[k];
+    } else {
+        os << "none";
+    }
+    os << ", got ";
+    if (k < a.size()) {
+        os << a[k];
+    } else {
+        os << "none";
+    }
+    os << " (" << e.size() << " expected, " << a.size() << " got)";
+    return os.str();
+}
+
+// The first difference, or an empty string.
+inline std::string first_difference(const outcome& e, const outcome& a) {
+    std::ostringstream os;
+    if (e.position != a.position) {
+        os << "returned position: expected " << e.position << ", got " << a.position
+           << (a.position == -1 ? " (not in normal form, or outside the container)" : "");
+        return os.str();
+    }
+    if (e.result != a.result) {
+        os << "result: expected " << e.result << ", got " << a.result;
+        return os.str();
+    }
+    std::string d = mismatch("function-object calls", e.calls, a.calls);
+    if (d.empty()) {
+        d = mismatch("values", e.values, a.values);
+    }
+    if (d.empty()) {
+        d = mismatch("destination values", e.dst_values, a.dst_values);
+    }
+    if (d.empty() && !a.end_intact) {
+        d = "the container's end element was overwritten";
+    }
+    return d;
+}
+
+// ---------------------------------------------------------------- function objects
+
+// Logs the index of every element it is called with.
+struct call_log {
+    const element_index* where;
+    std::vector<long>* calls;
+    void element(const int& x) const { calls->push_back((*where)(&x)); }
+};
+
+// for_each: logs, changes the element through its reference and counts in
+// state held by value, which the algorithm must hand back.
+struct visitor {
+    call_log log;
+    long count;
+    void operator()(int& x) {
+        log.element(x);
+        x = x * 3 + 1;
+        ++count;
+    }
+};
+
+// x < bound, or x == bound.
+struct predicate {
+    call_log log;
+    int bound;
+    bool equal;
+    bool operator()(const int& x) const {
+        log.element(x);
+        return equal ? x == bound : x < bound;
+    }
+};
+
+struct comparator {
+    call_log log;
+    bool operator()(const int& a, const int& b) const {
+        log.element(a);
+        log.element(b);
+        return a < b;
+    }
+};
+
+// Counts in state held by value: a walk that copied it per segment would
+// restart the sequence.
+struct generator {
+    std::vector<long>* calls;
+    int next;
+    int operator()() {
+        calls->push_back(next);
+        return next++;
+    }
+};
+
+// ---------------------------------------------------------------- algorithms
+
+// The two kinds of end: variant bit 0 picks the iterator or a sentinel.
+template <class It, class F>
+void with_end(int sentinel, It first, It last, F f) {
+    if (sentinel != 0) {
+        f(first, test_detail::make_sentinel(last));
+    } else {
+        f(first, last);
+    }
+}
+
+// The standard algorithms take one end type: the reference strips the
+// sentinel (both branches of every call are compiled, only one runs).
+template <class It>
+It unwrap(It it) {
+    return it;
+}
+template <class It>
+It unwrap(test_detail::sentinel_wrapper<It> s) {
+    return s.base;
+}
+
+inline const char* end_name(int v) {
+    return v % 2 != 0 ? "sentinel end" : "iterator end";
+}
+
+template <class Sub>
+call_log log_of(Sub& s, outcome& o) {
+    call_log l = {&s.where(), &o.calls};
+    return l;
+}
+
+// Defaults: two variants, the iterator end and the sentinel end, and no
+// arguments worth printing.
+struct two_ends {
+    static int variants() { return 2; }
+    static std::string variant(int v) { return end_name(v); }
+    static std::string arguments(int, const case_params&) { return std::string(); }
+};
+
+// Each algorithm: its variants (end kind, count type, comparator, ...) and
+// one run() that serves both the container (Sub = subject<C>, Std = false)
+// and the reference (Sub = subject<std::vector<int>>, Std = true), so that
+// the two sides differ only in the algorithm called.
+
+struct algo_for_each : two_ends {
+    static const char* name() { return "segmented_for_each"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const visitor f0 = {log_of(s, o), 0};
+        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.result = (Std ? std::for_each(first, unwrap(last), f0)
+                            : tc::segmented_for_each(first, last, f0))
+                           .count;
+        });
+    }
+};
+
+struct algo_fill : two_ends {
+    static const char* name() { return "segmented_fill"; }
+    static std::string arguments(int, const case_params& p) {
+        return "value " + std::to_string(p.value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome&) {
+        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::fill(first, unwrap(last), p.value)
+                : tc::segmented_fill(first, last, p.value);
+        });
+    }
+};
+
+struct algo_generate : two_ends {
+    static const char* name() { return "segmented_generate"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const generator g = {&o.calls, 100};
+        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::generate(first, unwrap(last), g) : tc::segmented_generate(first, last, g);
+        });
+    }
+};
+
+// The counted algorithms run with several count types; a count that does
+// not fit the type is cut to its range, a negative one to 0 for unsigned
+// types.
+template <class Size>
+Size count_as(long n) {
+    if (n < 0) {
+        return std::numeric_limits<Size>::is_signed ? static_cast<Size>(n) : Size(0);
+    }
+    const unsigned long most = static_cast<unsigned long>(std::numeric_limits<Size>::max());
+    return static_cast<Size>(std::min(static_cast<unsigned long>(n), most));
+}
+
+inline const char* count_name(int v) {
+    static const char* const names[] = {"int count", "size_t count", "short count",
+                                        "unsigned char count"};
+    return names[v];
+}
+
+template <class F>
+void with_count(int v, long n, F f) {
+    switch (v) {
+    case 0:
+        f(count_as<int>(n));
+        break;
+    case 1:
+        f(count_as<std::size_t>(n));
+        break;
+    case 2:
+        f(count_as<short>(n));
+        break;
+    default:
+        f(count_as<unsigned char>(n));
+        break;
+    }
+}
+
+struct algo_fill_n {
+    static const char* name() { return "segmented_fill_n"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) { return count_name(v); }
+    static std::string arguments(int, const case_params& p) {
+        return "count " + std::to_string(p.count) + ", value " + std::to_string(p.value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        with_count(v, p.count, [&](auto n) {
+            o.position = s.index_of(Std ? std::fill_n(s.at(p.first), n, p.value)
+                                        : tc::segmented_fill_n(s.at(p.first), n, p.value));
+        });
+    }
+};
+
+struct algo_generate_n {
+    static const char* name() { return "segmented_generate_n"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) { return count_name(v); }
+    static std::string arguments(int, const case_params& p) {
+        return "count " + std::to_string(p.count);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const generator g = {&o.calls, 100};
+        with_count(v, p.count, [&](auto n) {
+            o.position = s.index_of(Std ? std::generate_n(s.at(p.first), n, g)
+                                        : tc::segmented_generate_n(s.at(p.first), n, g));
+        });
+    }
+};
+
+struct algo_replace : two_ends {
+    static const char* name() { return "segmented_replace"; }
+    static std::string arguments(int, const case_params& p) {
+        return "old " + std::to_string(p.old_value) + ", new " + std::to_string(p.value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome&) {
+        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::replace(first, unwrap(last), p.old_value, p.value)
+                : tc::segmented_replace(first, last, p.old_value, p.value);
+        });
+    }
+};
+
+struct algo_replace_if : two_ends {
+    static const char* name() { return "segmented_replace_if"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound) + ", new " + std::to_string(p.value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::replace_if(first, unwrap(last), pred, p.value)
+                : tc::segmented_replace_if(first, last, pred, p.value);
+        });
+    }
+};
+
+// Variant bit 1: the default order or a logging comparator.
+struct sorted_variants : two_ends {
+    static int variants() { return 4; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", comparator" : ", default order");
+    }
+};
+
+struct algo_is_sorted : sorted_variants {
+    static const char* name() { return "segmented_is_sorted"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const comparator comp = {log_of(s, o)};
+        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            if (v / 2 != 0) {
+                o.result = Std ? std::is_sorted(first, unwrap(last), comp)
+                               : tc::segmented_is_sorted(first, last, comp);
+            } else {
+                o.result = Std ? std::is_sorted(first, unwrap(last))
+                               : tc::segmented_is_sorted(first, last);
+            }
+        });
+    }
+};
+
+struct algo_is_sorted_until : sorted_variants {
+    static const char* name() { return "segmented_is_sorted_until"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const comparator comp = {log_of(s, o)};
+        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            if (v / 2 != 0) {
+                o.position = s.index_of(Std ? std::is_sorted_until(first, unwrap(last), comp)
+                                            : tc::segmented_is_sorted_until(first, last, comp));
+            } else {
+                o.position = s.index_of(Std ? std::is_sorted_until(first, unwrap(last))
+                                            : tc::segmented_is_sorted_until(first, last));
+            }
+        });
+    }
+};
+
+// The pattern end: a pointer (variant bit 1 clear) or a sentinel.
+struct algo_find_end {
+    static const char* name() { return "segmented_find_end"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", pattern sentinel" : ", pattern pointer");
+    }
+    static std::string arguments(int, const case_params& p) { return "pattern " + list(p.pattern); }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const int* const pf = p.pattern.data();
+        const int* const pl = pf + p.pattern.size();
+        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            if (Std) {
+                o.position = s.index_of(std::find_end(first, unwrap(last), pf, pl));
+            } else if (v / 2 != 0) {
+                o.position = s.index_of(
+                    tc::segmented_find_end(first, last, pf, test_detail::make_sentinel(pl)));
+            } else {
+                o.position = s.index_of(tc::segmented_find_end(first, last, pf, pl));
+            }
+        });
+    }
+};
+
+// The reference is the standard forward search over reversed iterators: the
+// same elements tested in the same (backward) order.
+struct algo_find_last_if {
+    static const char* name() { return "segmented_find_last_if"; }
+    static int variants() { return 1; }
+    static std::string variant(int) { return "iterator end"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x == " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, true};
+        typedef typename Sub::iterator It;
+        const It first = s.at(p.first);
+        const It last = s.at(p.last);
+        if (Std) {
+            const std::reverse_iterator<It> hit = std::find_if(
+                std::reverse_iterator<It>(last), std::reverse_iterator<It>(first), pred);
+            It pos = hit.base();
+            o.position = s.index_of(hit.base() == first ? last : --pos);
+        } else {
+            o.position = s.index_of(tc::segmented_find_last_if(first, last, pred));
+        }
+    }
+};
+
+// copy_if into a destination of every kind; variant = 2 * kind + end.
+struct algo_copy_if {
+    static const char* name() { return "segmented_copy_if"; }
+    static int variants() { return 2 * kind_count; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + ", into " + kind_name(static_cast<kind_t>(v / 2));
+    }
+    static std::string arguments(int v, const case_params& p) {
+        const kind_t k = static_cast<kind_t>(v / 2);
+        return "x < " + std::to_string(p.bound) + ", destination " + describe(p.dst[k]) + " from " +
+               std::to_string(p.dst_start[k]);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        switch (static_cast<kind_t>(v / 2)) {
+        case k_flat:
+            into<Std, flat_container>(v, s, p, o);
+            break;
+        case k_seg:
+            into<Std, seg_container>(v, s, p, o);
+            break;
+        case k_seg2:
+            into<Std, seg2_container>(v, s, p, o);
+            break;
+        case k_deque8:
+            into<Std, deque_of<8>::type>(v, s, p, o);
+            break;
+        case k_deque16:
+            into<Std, deque_of<16>::type>(v, s, p, o);
+            break;
+        default:
+            into<Std, deque_of<256>::type>(v, s, p, o);
+            break;
+        }
+    }
+    template <bool Std, class D, class Sub>
+    static void into(int v, Sub& s, const case_params& p, outcome& o) {
+        const kind_t k = static_cast<kind_t>(v / 2);
+        subject<typename std::conditional<Std, std::vector<int>, D>::type> d(p.dst[k]);
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto out = d.at(p.dst_start[k]);
+            o.position = d.index_of(Std ? std::copy_if(first, unwrap(last), out, pred)
+                                        : tc::segmented_copy_if(first, last, out, pred));
+        });
+        o.dst_values = d.values();
+        o.end_intact = o.end_intact && end_element_intact(d.container());
+    }
+};
+
+// ---------------------------------------------------------------- checking
+
+// Runs algorithm A, variant v, on the container of kind C and on the flat
+// reference; returns the first difference, or an empty string.
+template <class A, class C>
+std::string check_on(int v, const case_params& p) {
+    outcome expected;
+    {
+        subject<std::vector<int>> s(p.src);
+        A::template run<true>(v, s, p, expected);
+        expected.values = s.values();
+    }
+    outcome actual;
+    subject<C> s(p.src);
+    A::template run<false>(v, s, p, actual);
+    actual.values = s.values();
+    actual.end_intact = actual.end_intact && end_element_intact(s.container());
+    return first_difference(expected, actual);
+}
+
+template <class A>
+std::string check_algo(int v, const case_params& p) {
+    switch (p.src.kind) {
+    case k_flat:
+        return check_on<A, flat_container>(v, p);
+    case k_seg:
+        return check_on<A, seg_container>(v, p);
+    case k_seg2:
+        return check_on<A, seg2_container>(v, p);
+    case k_deque8:
+        return check_on<A, deque_of<8>::type>(v, p);
+    case k_deque16:
+        return check_on<A, deque_of<16>::type>(v, p);
+    default:
+        return check_on<A, deque_of<256>::type>(v, p);
+    }
+}
+
+struct algorithm {
+    const char* name;
+    int variants;
+    std::string (*variant)(int);
+    std::string (*arguments)(int, const case_params&); // those that matter, for a failure line
+    std::string (*check)(int, const case_params&);
+};
+
+template <class A>
+algorithm entry() {
+    const algorithm a = {A::name(), A::variants(), &A::variant, &A::arguments, &check_algo<A>};
+    return a;
+}
+
+inline const std::vector<algorithm>& algorithms() {
+    static const std::vector<algorithm> all = {
+        entry<algo_for_each>(),   entry<algo_fill>(),       entry<algo_generate>(),
+        entry<algo_fill_n>(),     entry<algo_generate_n>(), entry<algo_replace>(),
+        entry<algo_replace_if>(), entry<algo_is_sorted>(),  entry<algo_is_sorted_until>(),
+        entry<algo_copy_if>(),    entry<algo_find_end>(),   entry<algo_find_last_if>(),
+    };
+    return all;
+}
+
+// Removes the source element at flat index x; the range and the count keep
+// their other elements.
+inline void erase_at(case_params& p, std::size_t x) {
+    erase_element(p.src, x);
+    if (x < p.first) {
+        --p.first;
+    } else if (p.count > 0 && x < p.first + static_cast<std::size_t>(p.count)) {
+        --p.count;
+    }
+    if (x < p.last) {
+        --p.last;
+    }
+}
+
+// Makes a failing case smaller while it keeps failing: drops inner
+// containers, segments and elements, simplifies values and the pattern.
+inline void shrink(const algorithm& a, int v, case_params& p) {
+    // A smaller source may pass more elements to copy_if: the destinations
+    // grow to keep their room.
+    const auto fails = [&](case_params& q) {
+        const std::size_t need = passing(q.src.values(), q);
+        for (int k = 0; k != kind_count; ++k) {
+            make_room(q.dst[k], q.dst_start[k], need, 0);
+        }
+        return !a.check(v, q).empty();
+    };
+    bool progress = true;
+    while (progress) {
+        progress = false;
+        // Runs of elements, halving the run length down to single ones.
+        for (std::size_t len = std::max<std::size_t>(p.src.size() / 2, 1); len != 0; len /= 2) {
+            for (std::size_t x = p.src.size(); x >= len;) {
+                x -= len;
+                case_params q = p;
+                for (std::size_t r = 0; r != len; ++r) {
+                    erase_at(q, x);
+                }
+                if (fails(q)) {
+                    p = q;
+                    progress = true;
+                }
+                x = std::min(x, p.src.size());
+            }
+        }
+        for (std::size_t i = 0; i != p.src.parts.size(); ++i) {
+            for (std::size_t j = p.src.parts[i].size(); j-- != 0;) {
+                if (p.src.parts[i][j].empty() && (p.src.kind == k_seg || p.src.kind == k_seg2)) {
+                    case_params q = p;
+                    q.src.parts[i].erase(q.src.parts[i].begin() + static_cast<std::ptrdiff_t>(j));
+                    if (fails(q)) {
+                        p = q;
+                        progress = true;
+                    }
+                }
+            }
+        }
+        for (std::size_t i = p.src.parts.size(); p.src.kind == k_seg2 && i-- != 0;) {
+            if (p.src.parts[i].empty()) {
+                case_params q = p;
+                q.src.parts.erase(q.src.parts.begin() + static_cast<std::ptrdiff_t>(i));
+                if (fails(q)) {
+                    p = q;
+                    progress = true;
+                }
+            }
+        }
+        const std::vector<int> values = p.src.values();
+        for (std::size_t x = 0; x != values.size(); ++x) {
+            if (values[x] != 0) {
+                case_params q = p;
+                set_element(q.src, x, 0);
+                if (fails(q)) {
+                    p = q;
+                    progress = true;
+                }
+            }
+        }
+        if (!p.pattern.empty()) {
+            case_params q = p;
+            q.pattern.pop_back();
+            if (fails(q)) {
+                p = q;
+                progress = true;
+            }
+        }
+    }
+}
+
+} // namespace differential
+
+#endif // TESSEL_TESTS_DIFFERENTIAL_HPP
