@@ -1135,6 +1135,14 @@ inline void shrink(const algorithm& a, int v, case_params& p) {
     }
 }
 
+// The failure line of a failing run: the case shrunk, then its layout,
+// range, arguments and first difference.
+inline std::string failure_line(const algorithm& a, int v, case_params p) {
+    shrink(a, v, p);
+    return std::string(a.name) + " (" + a.variant(v) + ") over " + describe(p) + " [" +
+           a.arguments(v, p) + "]: " + a.check(v, p);
+}
+
 } // namespace differential
 
 #endif // TESSEL_TESTS_DIFFERENTIAL_HPP

@@ -31,12 +31,12 @@ unsigned long long setting(int argc, char** argv, const char* flag, const char* 
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int a = 1; a < argc; ++a) {
-        if (std::strcmp(argv[a], "--seed") != 0 && std::strcmp(argv[a], "--cases") != 0) {
+    for (int a = 1; a < argc; a += 2) {
+        if (a + 1 == argc ||
+            (std::strcmp(argv[a], "--seed") != 0 && std::strcmp(argv[a], "--cases") != 0)) {
             std::fprintf(stderr, "usage: %s [--seed S] [--cases N]\n", argv[0]);
             return 2;
         }
-        ++a;
     }
     const unsigned long long seed = setting(argc, argv, "--seed", "TESSEL_DIFF_SEED", 20240611);
     const unsigned long long cases = setting(argc, argv, "--cases", "TESSEL_DIFF_CASES", 1000);
@@ -53,11 +53,8 @@ int main(int argc, char** argv) {
                 if (a.check(v, p).empty()) {
                     continue;
                 }
-                differential::case_params small = p;
-                differential::shrink(a, v, small);
-                std::fprintf(stderr, "seed %llu: %s (%s) over %s [%s]: %s\n", seed + k, a.name,
-                             a.variant(v).c_str(), differential::describe(small).c_str(),
-                             a.arguments(v, small).c_str(), a.check(v, small).c_str());
+                std::fprintf(stderr, "seed %llu: %s\n", seed + k,
+                             differential::failure_line(a, v, p).c_str());
                 ++failures;
             }
         }
