@@ -53,6 +53,16 @@ bool throws_at(long k, F f) {
 // the block aligned for any fundamental type.
 const std::size_t header = alignof(std::max_align_t);
 
+// Out of line: once operator delete is inlined next to an operator new, the
+// optimiser would otherwise pair free() with new, or the header read with the
+// object, and warn of a mismatch or an out-of-bounds access.
+__attribute__((noinline)) inline void release_block(void* p) noexcept {
+    std::free(static_cast<char*>(p) - header);
+}
+__attribute__((noinline)) inline std::size_t requested_size(void* p) noexcept {
+    return *reinterpret_cast<std::size_t*>(static_cast<char*>(p) - header);
+}
+
 } // namespace alloc_probe
 
 void* operator new(std::size_t bytes) {
@@ -73,7 +83,7 @@ void* operator new(std::size_t bytes) {
 void operator delete(void* p) noexcept {
     if (p != nullptr) {
         --alloc_probe::state().live;
-        std::free(static_cast<char*>(p) - alloc_probe::header);
+        alloc_probe::release_block(p);
     }
 }
 
@@ -81,7 +91,7 @@ void operator delete(void* p, std::size_t bytes) noexcept {
     if (p != nullptr) {
         alloc_probe::counters& c = alloc_probe::state();
         ++c.sized_releases;
-        if (*reinterpret_cast<std::size_t*>(static_cast<char*>(p) - alloc_probe::header) != bytes) {
+        if (alloc_probe::requested_size(p) != bytes) {
             ++c.size_mismatches;
         }
     }
