@@ -32,7 +32,10 @@ std::string describe(const layout& segs) {
     for (size_t i = 0; i < segs.size(); ++i) {
         s += "{";
         for (size_t j = 0; j < segs[i].size(); ++j) {
-            s += (j ? "," : "") + std::to_string(segs[i][j]);
+            if (j != 0) {
+                s += ",";
+            }
+            s += std::to_string(segs[i][j]);
         }
         s += "}";
     }
@@ -111,7 +114,9 @@ TEST(ProtocolLaws, TwoLevelWithEmptyInnerContainers) {
             c.add_segment(std::move(s));
             const std::vector<int> f = flat(inner[i]);
             values.insert(values.end(), f.begin(), f.end());
-            what += "[" + describe(inner[i]) + "]";
+            what += "[";
+            what += describe(inner[i]);
+            what += "]";
         }
         check_laws(c, values, what);
     }
