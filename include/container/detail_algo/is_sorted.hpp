@@ -25,13 +25,10 @@ struct segmented_default_less {
 
 namespace detail_algo {
 
-// Flat step: compares each element of [first, last) with its predecessor,
-// prev first. Returns the first descent (or the end) and the last element
-// compared. Also the whole search for non-segmented iterators and sentinel
-// ends, hence the separate end type.
+// Flat loop over a forward-only range: the predecessor travels with the loop.
 template <class It, class S, class Comp, class Leaf>
-inline segduo<It, Leaf> sorted_until_rec(It first, S last, Comp comp, Leaf prev,
-                                         non_segmented_iterator_tag) {
+inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev,
+                                          std::forward_iterator_tag) {
     for (; first != last; ++first) {
         if (comp(*first, *prev)) {
             break;
@@ -39,6 +36,39 @@ inline segduo<It, Leaf> sorted_until_rec(It first, S last, Comp comp, Leaf prev,
         prev = first;
     }
     return make_segduo(first, prev);
+}
+
+// Bidirectional: after the first comparison (with the carried predecessor)
+// the loop steps one iterator only and reaches each predecessor by stepping
+// back, the same loop as a flat search; the predecessor to hand on is rebuilt
+// once at the end instead of being copied on every step.
+template <class It, class S, class Comp, class Leaf>
+inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev,
+                                          std::bidirectional_iterator_tag) {
+    if (first == last || comp(*first, *prev)) {
+        return make_segduo(first, prev);
+    }
+    It next = first;
+    while (++next != last) {
+        It before = next;
+        --before;
+        if (comp(*next, *before)) {
+            break;
+        }
+    }
+    It last_checked = next;
+    --last_checked;
+    return make_segduo(next, Leaf(last_checked));
+}
+
+// Flat step: compares each element of [first, last) with its predecessor,
+// prev first. Returns the first descent (or the end) and the last element
+// compared. Also the whole search for non-segmented iterators and sentinel
+// ends, hence the separate end type.
+template <class It, class S, class Comp, class Leaf>
+inline segduo<It, Leaf> sorted_until_rec(It first, S last, Comp comp, Leaf prev,
+                                         non_segmented_iterator_tag) {
+    return sorted_until_flat(first, last, comp, prev, typename category_of<It>::type());
 }
 
 template <class It, class Comp, class Leaf, class C>
