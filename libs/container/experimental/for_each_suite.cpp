@@ -64,11 +64,7 @@ static void test_for_each_shape_matrix() {
     for (int i = 0; i < 16; ++i) {
         data[i] = i + 1;
     }
-    const std::size_t ns[] = {0, 1, 2, 5, 12};
-    for (std::size_t k = 0; k < sizeof(ns) / sizeof(ns[0]); ++k) {
-        test_detail::for_each_shape_fam_cat<int, std::bidirectional_iterator_tag>(
-            2, data, ns[k], -999, for_each_shape_check());
-    }
+    test_detail::for_each_matrix_shape(data, -999, for_each_shape_check());
 }
 
 static void test_for_each_sum() {

@@ -70,11 +70,7 @@ static void check_one_to_nine(Cont& sv) {
 
 static void test_generate_shape_matrix() {
     int data[16] = {0};
-    const std::size_t ns[] = {0, 1, 2, 5, 12};
-    for (std::size_t k = 0; k < sizeof(ns) / sizeof(ns[0]); ++k) {
-        test_detail::for_each_shape_fam_cat<int, std::bidirectional_iterator_tag>(
-            2, data, ns[k], -999, generate_shape_check());
-    }
+    test_detail::for_each_matrix_shape(data, -999, generate_shape_check());
 }
 
 static void test_generate_full_range() {

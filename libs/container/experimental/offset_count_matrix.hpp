@@ -14,8 +14,9 @@ namespace test_detail {
 
 template <class Check>
 void for_each_offset_count_shape(const int* data, int filler) {
-    const std::size_t ns[] = {0, 1, 2, 5, 12};
-    for (std::size_t k = 0; k < sizeof(ns) / sizeof(ns[0]); ++k) {
+    std::size_t size_count = 0;
+    const std::size_t* ns = shape_matrix_sizes(size_count);
+    for (std::size_t k = 0; k < size_count; ++k) {
         const std::size_t n = ns[k];
         for (std::size_t offset = 0; offset <= n; ++offset) {
             for (std::size_t count = 0; count <= n - offset; ++count) {

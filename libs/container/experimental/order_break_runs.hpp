@@ -37,8 +37,9 @@ void run_order_break_shapes(LessCheck less_check, GreaterCheck greater_check) {
         ascending[i] = 10 * (i + 1);
         descending[i] = 160 - 10 * i;
     }
-    const std::size_t ns[] = {0, 1, 2, 5, 12};
-    for (std::size_t k = 0; k < sizeof(ns) / sizeof(ns[0]); ++k) {
+    std::size_t size_count = 0;
+    const std::size_t* ns = shape_matrix_sizes(size_count);
+    for (std::size_t k = 0; k < size_count; ++k) {
         const std::size_t n = ns[k];
         for_each_shape_fam_cat<int, std::bidirectional_iterator_tag>(2, ascending, n, -999,
                                                                      less_check);

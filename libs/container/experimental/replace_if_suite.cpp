@@ -101,8 +101,9 @@ static void test_replace_if_shape_matrix() {
         positive[i] = i + 1;
         negative[i] = -(i + 1);
     }
-    const std::size_t ns[] = {0, 1, 2, 5, 12};
-    for (std::size_t k = 0; k < sizeof(ns) / sizeof(ns[0]); ++k) {
+    std::size_t size_count = 0;
+    const std::size_t* ns = test_detail::shape_matrix_sizes(size_count);
+    for (std::size_t k = 0; k < size_count; ++k) {
         const std::size_t n = ns[k];
         run_shapes(alternating, n, is_negative(), 0, -6);
         run_shapes(positive, n, is_negative(), 0, -6);

@@ -78,8 +78,9 @@ static void check_flat(vector<int>& v) {
 
 static void test_replace_shape_matrix() {
     const int data[16] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8};
-    const std::size_t ns[] = {0, 1, 2, 5, 12};
-    for (std::size_t k = 0; k < sizeof(ns) / sizeof(ns[0]); ++k) {
+    std::size_t size_count = 0;
+    const std::size_t* ns = test_detail::shape_matrix_sizes(size_count);
+    for (std::size_t k = 0; k < size_count; ++k) {
         const std::size_t n = ns[k];
         for (int j = 0; j <= static_cast<int>(n / 2) + 1; ++j) {
             const replace_shape_check check = {j, 999};

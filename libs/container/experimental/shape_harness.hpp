@@ -15,6 +15,7 @@
 #include <container/vector.hpp>
 
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace test_detail {
@@ -157,6 +158,24 @@ void for_each_shape_fam_cat(std::size_t families, const int* data, std::size_t n
                 }
             }
         }
+    }
+}
+
+// The range sizes every shape matrix runs over, in this order.
+inline const std::size_t* shape_matrix_sizes(std::size_t& count) {
+    static const std::size_t sizes[] = {0, 1, 2, 5, 12};
+    count = sizeof(sizes) / sizeof(sizes[0]);
+    return sizes;
+}
+
+// The plain shape matrix: check over every shape of every matrix size.
+template <class Check>
+void for_each_matrix_shape(const int* data, int filler, Check check) {
+    std::size_t count = 0;
+    const std::size_t* sizes = shape_matrix_sizes(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        for_each_shape_fam_cat<int, std::bidirectional_iterator_tag>(2, data, sizes[k], filler,
+                                                                     check);
     }
 }
 
