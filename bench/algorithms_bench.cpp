@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include <map>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tc = tessel::container;
@@ -295,14 +297,66 @@ struct std_deque {
     static type* make(std::size_t n) { return new type(n); }
 };
 
+typedef std::chrono::steady_clock bench_clock;
+
+// Every timed call goes through one out-of-line instance per algorithm,
+// container and path: the flat reference below and the flat benchmark run
+// the same code at the same address, and no variant's loop is laid out by
+// the code around the call site.
+template <class Alg, class It, class Path>
+__attribute__((noinline)) void run_once(It f, It l, std::size_t n, It out) {
+    Alg::run(f, l, n, out, Path());
+}
+
+double seconds_since(bench_clock::time_point t0) {
+    return std::chrono::duration<double>(bench_clock::now() - t0).count();
+}
+
+// The flat run of an algorithm over a vector of the same values, kept for
+// the whole program so every repetition can time it next to its own run.
+template <class Alg>
+double flat_seconds_per_call(std::size_t n) {
+    typedef tc::vector<int> flat;
+    static std::map<std::size_t, std::pair<flat*, flat*>> fixtures;
+    std::pair<flat*, flat*>& fx = fixtures[n];
+    if (fx.first == 0) {
+        fx.first = new flat(n);
+        fx.second = new flat(n);
+        set_values(fx.first->begin(), fx.first->end(), &Alg::value);
+    }
+    typedef flat::iterator it;
+    run_once<Alg, it, lib_path>(fx.first->begin(), fx.first->end(), n, fx.second->begin()); // warm
+    long calls = 0;
+    const bench_clock::time_point t0 = bench_clock::now();
+    double elapsed = 0;
+    do {
+        run_once<Alg, it, lib_path>(fx.first->begin(), fx.first->end(), n, fx.second->begin());
+        ++calls;
+        elapsed = seconds_since(t0);
+    } while (elapsed < 1e-3 || calls < 2);
+    return elapsed / double(calls);
+}
+
+// One repetition: the variant's own timing (Google Benchmark's) and, as the
+// counter "ratio", its time per call over the flat run's, timed just before
+// and just after. The host's load changes the speed of the whole core for
+// seconds at a time; a ratio of two timings taken milliseconds apart is not
+// moved by that, so the report's ratios are medians of these paired ratios.
 template <class Alg, class Cont, class Path>
 void bench_one(benchmark::State& st, std::size_t n) {
     typename Cont::type* c = Cont::make(n);
     typename Cont::type* out = Cont::make(n);
     set_values(c->begin(), c->end(), &Alg::value);
+    typedef typename Cont::type::iterator it;
+    run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); // warm
+    const double ref_before = flat_seconds_per_call<Alg>(n);
+    const bench_clock::time_point t0 = bench_clock::now();
     for (auto _ : st) {
-        Alg::run(c->begin(), c->end(), n, out->begin(), Path());
+        run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin());
     }
+    const double own = seconds_since(t0) / double(st.iterations());
+    const double ref_after = flat_seconds_per_call<Alg>(n);
+    st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
     st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
     delete out;
     delete c;
@@ -373,10 +427,16 @@ const char* const algorithm_names[] = {
 };
 const std::size_t sweep_sizes[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
 
-// Keeps the per-benchmark median (or the single run) by name.
+// One cell of the report: ns per element and the paired ratio to flat.
+struct cell {
+    double ns;
+    double ratio;
+};
+
+// Keeps, by name, the median over repetitions (or the single run).
 class collecting_reporter : public benchmark::BenchmarkReporter {
 public:
-    std::map<std::string, double> ns_per_item;
+    std::map<std::string, cell> cells;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             const bool aggregate = r.run_type == Run::RT_Aggregate;
@@ -384,18 +444,25 @@ public:
                 continue;
             }
             const std::string name = r.run_name.function_name;
-            double ns = r.GetAdjustedRealTime(); // per iteration, in the run's unit
-            ns *= unit_to_ns(r.time_unit);
-            const std::size_t n = std::strtoul(name.substr(name.rfind('/') + 1).c_str(), 0, 10);
-            if (aggregate || ns_per_item.count(name) == 0) {
-                ns_per_item[name] = ns / double(n);
+            if (!aggregate && cells.count(name) != 0) {
+                continue;
             }
+            const std::size_t n = std::strtoul(name.substr(name.rfind('/') + 1).c_str(), 0, 10);
+            // Per iteration, in the run's unit.
+            const double ns = r.GetAdjustedRealTime() * unit_to_ns(r.time_unit);
+            const auto ratio = r.counters.find("ratio");
+            cells[name] =
+                cell{ns / double(n), ratio == r.counters.end() ? 0.0 : ratio->second.value};
         }
         // One progress mark per benchmark; the table comes at the end.
         std::fputc('.', stderr);
     }
     bool ReportContext(const Context&) override { return true; }
     void Finalize() override { std::fputc('\n', stderr); }
+    const cell* find(const std::string& alg, const std::string& variant, std::size_t n) const {
+        const auto it = cells.find(alg + "/" + variant + "/" + std::to_string(n));
+        return it == cells.end() ? 0 : &it->second;
+    }
     static double unit_to_ns(benchmark::TimeUnit u) {
         switch (u) {
         case benchmark::kNanosecond:
@@ -410,47 +477,99 @@ public:
     }
 };
 
-void print_report(const collecting_reporter& rep, const std::vector<std::size_t>& sizes,
-                  bool sweep) {
-    std::printf("\n==== segmented algorithms: ns per element (ratio to flat) ====\n");
-    for (std::size_t n : sizes) {
-        std::printf("\nN = %zu\n%-16s", n, "algorithm");
+// The variants the speed promise covers: blocks of 128 or more, segments of 1024.
+const char* const promised[] = {"deque128", "deque256", "deque1024", "segvec1024"};
+const char* const segmented_deques[] = {"deque128", "deque256", "deque1024"};
+
+void print_table(const collecting_reporter& rep, std::size_t n) {
+    std::printf("\nN = %zu\n%-16s", n, "algorithm");
+    for (const variant& v : variants) {
+        std::printf(" %15s", v.title);
+    }
+    std::printf("\n");
+    for (const char* alg : algorithm_names) {
+        if (rep.find(alg, "flat", n) == 0) {
+            continue;
+        }
+        std::printf("%-16s", alg);
         for (const variant& v : variants) {
-            std::printf(" %15s", v.title);
+            const cell* c = rep.find(alg, v.name, n);
+            char text[32] = "-";
+            if (c != 0) {
+                std::snprintf(text, sizeof text, "%.3f (%.2fx)", c->ns, c->ratio);
+            }
+            std::printf(" %15s", text);
         }
         std::printf("\n");
-        for (const char* alg : algorithm_names) {
-            const std::string base = std::string(alg) + "/";
-            const std::string suffix = "/" + std::to_string(n);
-            auto flat = rep.ns_per_item.find(base + "flat" + suffix);
-            if (flat == rep.ns_per_item.end()) {
-                continue;
-            }
-            std::printf("%-16s", alg);
-            for (const variant& v : variants) {
-                auto it = rep.ns_per_item.find(base + v.name + suffix);
-                if (it == rep.ns_per_item.end()) {
-                    std::printf(" %15s", "-");
-                } else {
-                    char cell[32];
-                    std::snprintf(cell, sizeof cell, "%.3f (%.2fx)", it->second,
-                                  it->second / flat->second);
-                    std::printf(" %15s", cell);
+    }
+}
+
+// Per algorithm over all sizes: the worst promised ratio, the speedup over
+// the standard algorithm on the same containers, and std::deque's time over
+// the slowest segmented deque.
+void print_summary(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
+    std::printf("\nsummary over N = ");
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::printf(i ? ", %zu" : "%zu", sizes[i]);
+    }
+    std::printf("\n%-16s %12s %22s %22s %16s\n", "algorithm", "worst/flat", "naive/seg (deq256)",
+                "naive/seg (sv1024)", "std::deq/seg");
+    for (const char* alg : algorithm_names) {
+        double worst = 0, nv_deq = 1e9, nv_sv = 1e9, peer = 1e9;
+        bool any = false;
+        for (std::size_t n : sizes) {
+            for (const char* v : promised) {
+                if (const cell* c = rep.find(alg, v, n)) {
+                    worst = std::max(worst, c->ratio);
+                    any = true;
                 }
             }
-            std::printf("\n");
+            const cell* d = rep.find(alg, "deque256", n);
+            const cell* s = rep.find(alg, "segvec1024", n);
+            const cell* nd = rep.find(alg, "naive_deque256", n);
+            const cell* ns = rep.find(alg, "naive_segvec1024", n);
+            const cell* sd = rep.find(alg, "std_deque", n);
+            if (d && nd) {
+                nv_deq = std::min(nv_deq, nd->ratio / d->ratio);
+            }
+            if (s && ns) {
+                nv_sv = std::min(nv_sv, ns->ratio / s->ratio);
+            }
+            for (const char* v : segmented_deques) {
+                const cell* c = rep.find(alg, v, n);
+                if (c && sd) {
+                    peer = std::min(peer, sd->ratio / c->ratio);
+                }
+            }
+        }
+        if (any) {
+            std::printf("%-16s %11.2fx %21.2fx %21.2fx %15.2fx\n", alg, worst, nv_deq, nv_sv, peer);
         }
     }
+    std::printf("(worst/flat: highest ratio over deq128/256/1024 and sv1024; naive/seg and "
+                "std::deq/seg: lowest over the sizes, above 1 = the library is faster)\n");
+}
+
+void print_report(const collecting_reporter& rep, const std::vector<std::size_t>& sizes,
+                  bool sweep) {
+    std::printf("\n==== segmented algorithms: ns per element (median), ratio to flat (median of "
+                "paired ratios) ====\n");
+    for (std::size_t n : sizes) {
+        print_table(rep, n);
+    }
+    print_summary(rep, sizes);
     if (sweep) {
         const std::size_t n = sizes.front();
-        std::printf("\nblock-size sweep, deque, N = %zu: ns per element\n%-10s %10s %10s\n", n,
-                    "block", "fill", "for_each");
+        std::printf("\nblock-size sweep, deque, N = %zu: ns per element (ratio to flat)\n"
+                    "%-10s %16s %16s\n",
+                    n, "block", "fill", "for_each");
         for (std::size_t b : sweep_sizes) {
-            const std::string v = "/sweep" + std::to_string(b) + "/" + std::to_string(n);
-            auto f = rep.ns_per_item.find("fill" + v);
-            auto e = rep.ns_per_item.find("for_each" + v);
-            if (f != rep.ns_per_item.end() && e != rep.ns_per_item.end()) {
-                std::printf("%-10zu %10.3f %10.3f\n", b, f->second, e->second);
+            const std::string v = "sweep" + std::to_string(b);
+            const cell* f = rep.find("fill", v, n);
+            const cell* e = rep.find("for_each", v, n);
+            if (f != 0 && e != 0) {
+                std::printf("%-10zu %8.3f (%.2fx) %8.3f (%.2fx)\n", b, f->ns, f->ratio, e->ns,
+                            e->ratio);
             }
         }
     }
