@@ -18,6 +18,7 @@
 
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/unrolled_loop.hpp>
 
 #include <iterator>
 #include <type_traits>
@@ -29,6 +30,20 @@ namespace detail_algo {
 // Below this many elements (of source or of room) the chunks stop and the
 // element-by-element loop finishes the segment.
 static const int copy_if_min_chunk = 8;
+
+// The copy of one element: test it, store it when it passes.
+template <class L, class P>
+struct copy_if_body {
+    L& out;
+    P& pred;
+    template <class It>
+    void operator()(It p) {
+        if (pred(*p)) {
+            *out = *p;
+            ++out;
+        }
+    }
+};
 
 // One element at a time until the source or the room [out, stop) runs out.
 template <class It, class S, class L, class P>
@@ -57,12 +72,10 @@ inline void copy_if_chunked(It& p, const It& e, L& out, const L& stop, P& pred,
             break;
         }
         // a never exceeds the room left, so no fullness test in here.
-        for (const It chunk_end = p + a; p != chunk_end; ++p) {
-            if (pred(*p)) {
-                *out = *p;
-                ++out;
-            }
-        }
+        copy_if_body<L, P> body = {out, pred};
+        const It chunk_end = p + a;
+        unrolled_for_each(p, chunk_end, body);
+        p = chunk_end;
     }
     copy_if_one_by_one(p, e, out, stop, pred);
 }
@@ -75,8 +88,7 @@ inline void copy_if_chunked(It& p, const S& e, L& out, const L& stop, P& pred,
 
 template <class It, class S, class L, class C>
 struct copy_if_can_chunk
-    : std::integral_constant<bool, std::is_same<It, S>::value &&
-                                       std::is_base_of<std::random_access_iterator_tag, C>::value &&
+    : std::integral_constant<bool, unrollable<It, S, C>::value &&
                                        std::is_base_of<std::random_access_iterator_tag,
                                                        typename category_of<L>::type>::value> {};
 
@@ -89,10 +101,8 @@ struct copy_if_dst_path {
                                   non_segmented_iterator_tag>::type type;
 };
 
-// Plain loop: a non-segmented destination (also any sentinel-ended source).
-template <class It, class S, class Out, class P, class C>
-inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
-                                          const non_segmented_iterator_tag&, C) {
+template <class It, class S, class Out, class P>
+inline Out copy_if_loop(It first, S last, Out result, P& pred, std::false_type) {
     for (; first != last; ++first) {
         if (pred(*first)) {
             *result = *first;
@@ -100,6 +110,20 @@ inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
         }
     }
     return result;
+}
+
+template <class It, class Out, class P>
+inline Out copy_if_loop(It first, It last, Out result, P& pred, std::true_type) {
+    copy_if_body<Out, P> body = {result, pred};
+    unrolled_for_each(first, last, body);
+    return result;
+}
+
+// Plain loop: a non-segmented destination (also any sentinel-ended source).
+template <class It, class S, class Out, class P, class C>
+inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
+                                          const non_segmented_iterator_tag&, C) {
+    return copy_if_loop(first, last, result, pred, unrollable<It, S, C>());
 }
 
 template <class It, class S, class Out, class P, class C>

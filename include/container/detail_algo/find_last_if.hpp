@@ -8,6 +8,7 @@
 
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/unrolled_loop.hpp>
 
 #include <iterator>
 
@@ -26,6 +27,23 @@ inline It find_last_if_scan(It first, It last, Pred pred, non_segmented_iterator
         }
     }
     return last;
+}
+
+template <class Pred>
+struct deref_test {
+    Pred& pred;
+    template <class It>
+    bool operator()(It it) const {
+        return pred(*it);
+    }
+};
+
+// Flat search, random access: the same, four elements a loop trip.
+template <class It, class Pred>
+inline It find_last_if_scan(It first, It last, Pred pred, non_segmented_iterator_tag,
+                            const std::random_access_iterator_tag&) {
+    deref_test<Pred> test = {pred};
+    return unrolled_find_if_backward(first, last, test);
 }
 
 // Flat search, forward-only: one pass that remembers the latest hit.

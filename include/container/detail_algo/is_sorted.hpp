@@ -11,6 +11,7 @@
 
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/unrolled_loop.hpp>
 
 namespace tessel {
 namespace container {
@@ -28,7 +29,7 @@ namespace detail_algo {
 // Flat loop over a forward-only range: the predecessor travels with the loop.
 template <class It, class S, class Comp, class Leaf>
 inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev,
-                                          std::forward_iterator_tag) {
+                                          const std::forward_iterator_tag&) {
     for (; first != last; ++first) {
         if (comp(*first, *prev)) {
             break;
@@ -44,7 +45,7 @@ inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev
 // once at the end instead of being copied on every step.
 template <class It, class S, class Comp, class Leaf>
 inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev,
-                                          std::bidirectional_iterator_tag) {
+                                          const std::bidirectional_iterator_tag&) {
     if (first == last || comp(*first, *prev)) {
         return make_segduo(first, prev);
     }
@@ -59,6 +60,29 @@ inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev
     It last_checked = next;
     --last_checked;
     return make_segduo(next, Leaf(last_checked));
+}
+
+// "Ordered before the element in front of it."
+template <class Comp>
+struct descends_test {
+    Comp& comp;
+    template <class It>
+    bool operator()(It it) const {
+        return comp(*it, *(it - 1));
+    }
+};
+
+// Random access with an end of the same type: the same search, four
+// comparisons a loop trip.
+template <class It, class Comp, class Leaf>
+inline segduo<It, Leaf> sorted_until_flat(It first, It last, Comp comp, Leaf prev,
+                                          const std::random_access_iterator_tag&) {
+    if (first == last || comp(*first, *prev)) {
+        return make_segduo(first, prev);
+    }
+    descends_test<Comp> test = {comp};
+    const It next = unrolled_find_if(first + 1, last, test);
+    return make_segduo(next, Leaf(next - 1));
 }
 
 // Flat step: compares each element of [first, last) with its predecessor,

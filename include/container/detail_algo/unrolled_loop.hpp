@@ -1,0 +1,115 @@
+// Plain loops over a random-access range, four elements per trip.
+//
+// A loop that does little per element (a compare, a conditional store)
+// runs at one trip per cycle at best, so four elements a trip is up to four
+// times the speed. It also matters for segmented ranges: each piece ends in
+// one loop exit the branch predictor cannot foresee, and with a quarter of
+// the trips per piece both that exit and the loop's own data-dependent
+// branches are predicted far better. Elements are still visited one at a
+// time and in order, so a predicate sees exactly the calls of the plain loop.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
+
+#include <iterator>
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Whether [first, last) of types It and S (category C) can take these loops:
+// random access with an end of the iterator's own type.
+template <class It, class S, class C>
+struct unrollable
+    : std::integral_constant<bool, std::is_same<It, S>::value &&
+                                       std::is_base_of<std::random_access_iterator_tag, C>::value> {
+};
+
+// body(it) for every it in [first, last), front to back.
+template <class It, class Body>
+inline void unrolled_for_each(It first, It last, Body& body) {
+    typedef typename std::iterator_traits<It>::difference_type difference;
+    for (difference trips = (last - first) >> 2; trips > 0; --trips) {
+        body(first);
+        ++first;
+        body(first);
+        ++first;
+        body(first);
+        ++first;
+        body(first);
+        ++first;
+    }
+    for (; first != last; ++first) {
+        body(first);
+    }
+}
+
+// The first it in [first, last) for which test(it) holds, front to back, or
+// last.
+template <class It, class Test>
+inline It unrolled_find_if(It first, It last, Test& test) {
+    typedef typename std::iterator_traits<It>::difference_type difference;
+    for (difference trips = (last - first) >> 2; trips > 0; --trips) {
+        if (test(first)) {
+            return first;
+        }
+        ++first;
+        if (test(first)) {
+            return first;
+        }
+        ++first;
+        if (test(first)) {
+            return first;
+        }
+        ++first;
+        if (test(first)) {
+            return first;
+        }
+        ++first;
+    }
+    for (; first != last; ++first) {
+        if (test(first)) {
+            return first;
+        }
+    }
+    return last;
+}
+
+// The last it in [first, last) for which test(it) holds, searched back to
+// front, or last.
+template <class It, class Test>
+inline It unrolled_find_if_backward(It first, It last, Test& test) {
+    typedef typename std::iterator_traits<It>::difference_type difference;
+    It p = last;
+    for (difference trips = (last - first) >> 2; trips > 0; --trips) {
+        --p;
+        if (test(p)) {
+            return p;
+        }
+        --p;
+        if (test(p)) {
+            return p;
+        }
+        --p;
+        if (test(p)) {
+            return p;
+        }
+        --p;
+        if (test(p)) {
+            return p;
+        }
+    }
+    while (p != first) {
+        --p;
+        if (test(p)) {
+            return p;
+        }
+    }
+    return last;
+}
+
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
+#endif
