@@ -21,6 +21,7 @@ def main():
     with open(sys.argv[1]) as f:
         data = json.load(f)
     ns = {}
+    ratio = {}
     for b in data["benchmarks"]:
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
@@ -28,6 +29,8 @@ def main():
         alg, variant, n = name.split("/")[:3]
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
         ns[(alg, variant, int(n))] = b["real_time"] * scale / int(n)
+        if "ratio" in b:  # the median of the paired ratios to flat
+            ratio[(alg, variant, int(n))] = b["ratio"]
 
     sizes = sorted({k[2] for k in ns if k[1] == "flat"})
     algs = sorted({k[0] for k in ns if k[1] == "flat"})
@@ -37,7 +40,8 @@ def main():
     for ax, n in zip(axes[:, 0], sizes):
         width = 0.8 / len(variants)
         for i, v in enumerate(variants):
-            ratios = [ns.get((a, v, n), float("nan")) / ns[(a, "flat", n)] for a in algs]
+            ratios = [ratio.get((a, v, n), ns.get((a, v, n), float("nan")) / ns[(a, "flat", n)])
+                      for a in algs]
             ax.bar([x + i * width for x in range(len(algs))], ratios, width, label=v)
         ax.axhline(1.0, color="black", linewidth=0.8)
         ax.set_yscale("log")

@@ -49,23 +49,20 @@ inline void unrolled_for_each(It first, It last, Body& body) {
 template <class It, class Test>
 inline It unrolled_find_if(It first, It last, Test& test) {
     typedef typename std::iterator_traits<It>::difference_type difference;
-    for (difference trips = (last - first) >> 2; trips > 0; --trips) {
+    // One iterator steps by four; a hit's position is built on the way out.
+    for (difference trips = (last - first) >> 2; trips > 0; --trips, first += 4) {
         if (test(first)) {
             return first;
         }
-        ++first;
-        if (test(first)) {
-            return first;
+        if (test(first + 1)) {
+            return first + 1;
         }
-        ++first;
-        if (test(first)) {
-            return first;
+        if (test(first + 2)) {
+            return first + 2;
         }
-        ++first;
-        if (test(first)) {
-            return first;
+        if (test(first + 3)) {
+            return first + 3;
         }
-        ++first;
     }
     for (; first != last; ++first) {
         if (test(first)) {
