@@ -9,46 +9,20 @@
 
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
-#include <container/detail_algo/unrolled_loop.hpp>
-
-#include <type_traits>
 
 namespace tessel {
 namespace container {
 namespace detail_algo {
 
-template <class Pred, class T>
-struct replace_if_body {
-    Pred& pred;
-    const T& new_value;
-    template <class It>
-    void operator()(It it) const {
-        if (pred(*it)) {
-            *it = new_value;
-        }
-    }
-};
-
-template <class It, class S, class Pred, class T>
-inline void replace_if_loop(It first, S last, Pred& pred, const T& new_value, std::false_type) {
+// Flat loop: non-segmented iterators, and any range ended by a sentinel.
+template <class It, class S, class Pred, class T, class C>
+inline void segmented_replace_if_dispatch(It first, S last, Pred pred, const T& new_value,
+                                          non_segmented_iterator_tag, C) {
     for (; first != last; ++first) {
         if (pred(*first)) {
             *first = new_value;
         }
     }
-}
-
-template <class It, class Pred, class T>
-inline void replace_if_loop(It first, It last, Pred& pred, const T& new_value, std::true_type) {
-    replace_if_body<Pred, T> body = {pred, new_value};
-    unrolled_for_each(first, last, body);
-}
-
-// Flat loop: non-segmented iterators, and any range ended by a sentinel.
-template <class It, class S, class Pred, class T, class C>
-inline void segmented_replace_if_dispatch(It first, S last, Pred pred, const T& new_value,
-                                          non_segmented_iterator_tag, C) {
-    replace_if_loop(first, last, pred, new_value, unrollable<It, S, C>());
 }
 
 template <class It, class Pred, class T, class C>

@@ -1,12 +1,13 @@
-// Plain loops over a random-access range, four elements per trip.
+// Loops over a random-access range, four elements per loop trip: the
+// searches (sortedness, the backward find) and copy_if's chunks.
 //
-// A loop that does little per element (a compare, a conditional store)
-// runs at one trip per cycle at best, so four elements a trip is up to four
-// times the speed. It also matters for segmented ranges: each piece ends in
-// one loop exit the branch predictor cannot foresee, and with a quarter of
-// the trips per piece both that exit and the loop's own data-dependent
-// branches are predicted far better. Elements are still visited one at a
-// time and in order, so a predicate sees exactly the calls of the plain loop.
+// A loop that does little per element (a compare and a branch) runs at one
+// trip per cycle at best, so four elements a trip is up to four times the
+// speed. Segmented ranges gain twice: every piece ends in a loop exit, and
+// the exit of a loop with a quarter of the trips is predicted far more
+// often. Elements are still visited one at a time and in order, so a
+// predicate sees exactly the calls of the plain loop. (replace keeps the
+// plain loop: compilers schedule its conditional store better themselves.)
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 
