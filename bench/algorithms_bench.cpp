@@ -504,6 +504,16 @@ void print_table(const collecting_reporter& rep, std::size_t n) {
     }
 }
 
+// A summary ratio right-aligned in `width` columns, "-" when nothing was measured.
+std::string ratio_text(double r, int width) {
+    char text[32] = "-";
+    if (r < 1e9) {
+        std::snprintf(text, sizeof text, "%.2fx", r);
+    }
+    return std::string(std::size_t(width) - std::min(std::strlen(text), std::size_t(width)), ' ') +
+           text;
+}
+
 // Per algorithm over all sizes: the worst promised ratio, the speedup over
 // the standard algorithm on the same containers, and std::deque's time over
 // the slowest segmented deque.
@@ -543,7 +553,8 @@ void print_summary(const collecting_reporter& rep, const std::vector<std::size_t
             }
         }
         if (any) {
-            std::printf("%-16s %11.2fx %21.2fx %21.2fx %15.2fx\n", alg, worst, nv_deq, nv_sv, peer);
+            std::printf("%-16s %11.2fx %s %s %s\n", alg, worst, ratio_text(nv_deq, 22).c_str(),
+                        ratio_text(nv_sv, 22).c_str(), ratio_text(peer, 16).c_str());
         }
     }
     std::printf("(worst/flat: highest ratio over deq128/256/1024 and sv1024; naive/seg and "
