@@ -73,7 +73,9 @@ struct descends_test {
 };
 
 // Random access with an end of the same type: the same search, four
-// comparisons a loop trip.
+// comparisons a loop trip. The predecessor handed on is the piece's last
+// element whether or not a descent was found: after a descent nothing reads
+// it, and not tying it to the hit keeps the loop free of bookkeeping.
 template <class It, class Comp, class Leaf>
 inline segduo<It, Leaf> sorted_until_flat(It first, It last, Comp comp, Leaf prev,
                                           const std::random_access_iterator_tag&) {
@@ -82,13 +84,13 @@ inline segduo<It, Leaf> sorted_until_flat(It first, It last, Comp comp, Leaf pre
     }
     descends_test<Comp> test = {comp};
     const It next = unrolled_find_if(first + 1, last, test);
-    return make_segduo(next, Leaf(next - 1));
+    return make_segduo(next, Leaf(last - 1));
 }
 
 // Flat step: compares each element of [first, last) with its predecessor,
-// prev first. Returns the first descent (or the end) and the last element
-// compared. Also the whole search for non-segmented iterators and sentinel
-// ends, hence the separate end type.
+// prev first. Returns the first descent (or the end) and, when there is no
+// descent, the last element (the predecessor of the next piece). Also the whole search for
+// non-segmented iterators and sentinel ends, hence the separate end type.
 template <class It, class S, class Comp, class Leaf>
 inline segduo<It, Leaf> sorted_until_rec(It first, S last, Comp comp, Leaf prev,
                                          non_segmented_iterator_tag) {
