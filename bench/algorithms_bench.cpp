@@ -312,25 +312,58 @@ double seconds_since(bench_clock::time_point t0) {
     return std::chrono::duration<double>(bench_clock::now() - t0).count();
 }
 
-// The flat run of an algorithm over a vector of the same values, kept for
-// the whole program so every repetition can time it next to its own run.
+// The containers of one kind and size that the timed runs use, an input
+// and an output. They are all built before any timing, one after another,
+// and kept: the blocks of every container then lie in memory as those of a
+// freshly built one do, whatever ran before. (On a heap fragmented by many
+// allocations a block container's blocks end up on pages of their own, and
+// every block then costs the walk a TLB and prefetch miss: a property of
+// where the blocks are, not of the loop that walks them.)
+template <class Cont>
+std::pair<typename Cont::type*, typename Cont::type*>& shared_containers(std::size_t n) {
+    static std::map<std::size_t, std::pair<typename Cont::type*, typename Cont::type*>> built;
+    std::pair<typename Cont::type*, typename Cont::type*>& c = built[n];
+    if (c.first == 0) {
+        c.first = Cont::make(n);
+        c.second = Cont::make(n);
+    }
+    return c;
+}
+
+// The flat run of an algorithm over a vector of its own values, timed next
+// to every repetition. Each algorithm has its own vector, built up front.
+template <class Alg>
+tc::vector<int>& flat_reference(std::size_t n) {
+    static std::map<std::size_t, tc::vector<int>*> built;
+    tc::vector<int>*& in = built[n];
+    if (in == 0) {
+        in = new tc::vector<int>(n);
+        set_values(in->begin(), in->end(), &Alg::value);
+    }
+    return *in;
+}
+
+// Its output (copy_if), one per size for all algorithms.
+inline tc::vector<int>& flat_reference_out(std::size_t n) {
+    static std::map<std::size_t, tc::vector<int>*> built;
+    tc::vector<int>*& out = built[n];
+    if (out == 0) {
+        out = new tc::vector<int>(n);
+    }
+    return *out;
+}
+
 template <class Alg>
 double flat_seconds_per_call(std::size_t n) {
-    typedef tc::vector<int> flat;
-    static std::map<std::size_t, std::pair<flat*, flat*>> fixtures;
-    std::pair<flat*, flat*>& fx = fixtures[n];
-    if (fx.first == 0) {
-        fx.first = new flat(n);
-        fx.second = new flat(n);
-        set_values(fx.first->begin(), fx.first->end(), &Alg::value);
-    }
-    typedef flat::iterator it;
-    run_once<Alg, it, lib_path>(fx.first->begin(), fx.first->end(), n, fx.second->begin()); // warm
+    typedef tc::vector<int>::iterator it;
+    tc::vector<int>& in = flat_reference<Alg>(n);
+    tc::vector<int>& out = flat_reference_out(n);
+    run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin()); // warm
     long calls = 0;
     const bench_clock::time_point t0 = bench_clock::now();
     double elapsed = 0;
     do {
-        run_once<Alg, it, lib_path>(fx.first->begin(), fx.first->end(), n, fx.second->begin());
+        run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin());
         ++calls;
         elapsed = seconds_since(t0);
     } while (elapsed < 1e-3 || calls < 2);
@@ -344,8 +377,9 @@ double flat_seconds_per_call(std::size_t n) {
 // moved by that, so the report's ratios are medians of these paired ratios.
 template <class Alg, class Cont, class Path>
 void bench_one(benchmark::State& st, std::size_t n) {
-    typename Cont::type* c = Cont::make(n);
-    typename Cont::type* out = Cont::make(n);
+    std::pair<typename Cont::type*, typename Cont::type*>& cs = shared_containers<Cont>(n);
+    typename Cont::type* c = cs.first;
+    typename Cont::type* out = cs.second;
     set_values(c->begin(), c->end(), &Alg::value);
     typedef typename Cont::type::iterator it;
     run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); // warm
@@ -358,8 +392,6 @@ void bench_one(benchmark::State& st, std::size_t n) {
     const double ref_after = flat_seconds_per_call<Alg>(n);
     st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
     st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
-    delete out;
-    delete c;
 }
 
 // Runs every call once outside the timing, counting allocations.
@@ -395,6 +427,9 @@ template <class Alg, class Cont, class Path>
 void add(const char* variant_name, std::size_t n) {
     g_alloc_total += allocations_of_one_call<Alg, Cont, Path>(4096);
     ++g_alloc_calls;
+    shared_containers<Cont>(n); // built now, before any timing
+    flat_reference<Alg>(n);
+    flat_reference_out(n);
     const std::string name =
         std::string(Alg::name()) + "/" + variant_name + "/" + std::to_string(n);
     benchmark::RegisterBenchmark(name.c_str(),
