@@ -79,20 +79,18 @@ template <class It, class Test>
 inline It unrolled_find_if_backward(It first, It last, Test& test) {
     typedef typename std::iterator_traits<It>::difference_type difference;
     It p = last;
+    // One iterator steps back by four; a hit's position is built on the way out.
     for (difference trips = (last - first) >> 2; trips > 0; --trips) {
-        --p;
-        if (test(p)) {
-            return p;
+        p -= 4;
+        if (test(p + 3)) {
+            return p + 3;
         }
-        --p;
-        if (test(p)) {
-            return p;
+        if (test(p + 2)) {
+            return p + 2;
         }
-        --p;
-        if (test(p)) {
-            return p;
+        if (test(p + 1)) {
+            return p + 1;
         }
-        --p;
         if (test(p)) {
             return p;
         }
