@@ -44,12 +44,13 @@ def main():
                       for a in algs]
             ax.bar([x + i * width for x in range(len(algs))], ratios, width, label=v)
         ax.axhline(1.0, color="black", linewidth=0.8)
+        ax.axhline(1.1, color="black", linewidth=0.8, linestyle="--")
         ax.set_yscale("log")
         ax.set_xticks([x + 0.4 for x in range(len(algs))])
         ax.set_xticklabels(algs, rotation=30)
         ax.set_ylabel("time / flat time")
         ax.set_title(f"N = {n}")
-        ax.legend(fontsize="small", ncol=3)
+        ax.legend(fontsize="small", ncol=5, loc="upper left")
     fig.tight_layout()
     fig.savefig(sys.argv[2] + "_ratios.png")
 
