@@ -15,6 +15,8 @@
 
 #include <climits>
 #include <cstddef>
+#include <forward_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -297,6 +299,37 @@ TEST(FillGenerate, CasesAgainstTheFlatLoop) {
             break;
         }
     }
+}
+
+// The counted forms take any iterator the standard ones take: an output
+// iterator and a forward-only one run the counted loop, a random-access one
+// the loop up to first + n; all write n values and return one past them.
+TEST(CountedForms, OutputForwardAndRandomAccessIterators) {
+    struct counter {
+        int i;
+        int operator()() { return ++i; }
+    };
+    const std::vector<int> want = {1, 2, 3, 4, 5};
+
+    std::vector<int> out;
+    tc::segmented_generate_n(std::back_inserter(out), 5, counter{0});
+    EXPECT_EQ(want, out);
+    out.clear();
+    tc::segmented_fill_n(std::back_inserter(out), 3u, 7);
+    EXPECT_EQ(std::vector<int>(3, 7), out);
+
+    std::forward_list<int> fl(6, 0);
+    const std::forward_list<int>::iterator fend =
+        tc::segmented_generate_n(fl.begin(), 5, counter{0});
+    EXPECT_EQ(std::vector<int>(fl.begin(), fend), want);
+    EXPECT_EQ(0, *fend);
+
+    tc::vector<int> v(6);
+    const tc::vector<int>::iterator vend = tc::segmented_generate_n(v.begin(), 5, counter{0});
+    EXPECT_EQ(v.begin() + 5, vend);
+    EXPECT_EQ(want, std::vector<int>(v.begin(), vend));
+    EXPECT_EQ(v.begin(), tc::segmented_fill_n(v.begin(), -3, 9));
+    EXPECT_EQ(0, v[5]);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 
+#include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
@@ -37,6 +38,34 @@ template <class It, class Size, class G, class C>
 segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag,
                                  const C& cat);
 
+template <class C>
+struct is_random_access
+    : std::integral_constant<bool, std::is_base_of<std::random_access_iterator_tag, C>::value> {};
+
+// Writes m of the len elements of [a, b) from a. Where the end of the run
+// is at hand (the whole piece, or any random-access piece) this is
+// generate's own loop, so fill_n and fill run the same code.
+template <class L, class D, class G>
+inline L generate_n_run(L a, L b, D m, D len, G& g, std::false_type /*random access*/) {
+    if (m == len) {
+        segmented_generate_dispatch(a, b, g, non_segmented_iterator_tag(),
+                                    std::forward_iterator_tag());
+        return b;
+    }
+    for (; m > 0; --m, ++a) {
+        *a = g();
+    }
+    return a;
+}
+
+template <class L, class D, class G>
+inline L generate_n_run(L a, L, D m, D, G& g, std::true_type /*random access*/) {
+    const L e = a + m;
+    segmented_generate_dispatch(a, e, g, non_segmented_iterator_tag(),
+                                std::random_access_iterator_tag());
+    return e;
+}
+
 // The counted step over one local range [a, b): writes what the count allows,
 // leaves the rest of the count in n and returns where it stopped.
 template <class L, class Size, class G, class C>
@@ -54,10 +83,7 @@ inline L generate_n_piece(L a, L b, Size& n, G& g, non_segmented_iterator_tag, C
     } else {
         n = static_cast<Size>(n - static_cast<Size>(len));
     }
-    for (; m > 0; --m, ++a) {
-        *a = g();
-    }
-    return a;
+    return generate_n_run(a, b, m, len, g, is_random_access<C>());
 }
 
 template <class L, class Size, class G, class C>
@@ -80,13 +106,32 @@ struct generate_n_step {
     }
 };
 
-// Flat counted loop: non-segmented iterators.
+// Flat counted loop: output, input and forward-only iterators.
 template <class It, class Size, class G>
-inline It segmented_generate_n_ref(It first, Size n, G& g, non_segmented_iterator_tag) {
+inline It generate_n_flat(It first, Size n, G& g, std::false_type /*random access*/) {
     for (; n > 0; --n, ++first) {
         *first = g();
     }
     return first;
+}
+
+// Random access: generate's loop up to first + n.
+template <class It, class Size, class G>
+inline It generate_n_flat(It first, Size n, G& g, std::true_type /*random access*/) {
+    typedef typename std::iterator_traits<It>::difference_type D;
+    if (!(n > 0)) {
+        return first;
+    }
+    const It last = first + static_cast<D>(n);
+    segmented_generate_dispatch(first, last, g, non_segmented_iterator_tag(),
+                                std::random_access_iterator_tag());
+    return last;
+}
+
+// Flat counted loop: non-segmented iterators.
+template <class It, class Size, class G>
+inline It segmented_generate_n_ref(It first, Size n, G& g, non_segmented_iterator_tag) {
+    return generate_n_flat(first, n, g, is_random_access<typename category_of<It>::type>());
 }
 
 // Count-driven walk over a segmented start. The caller guarantees that n
