@@ -343,21 +343,11 @@ tc::vector<int>& flat_reference(std::size_t n) {
     return *in;
 }
 
-// Its output (copy_if), one per size for all algorithms.
-inline tc::vector<int>& flat_reference_out(std::size_t n) {
-    static std::map<std::size_t, tc::vector<int>*> built;
-    tc::vector<int>*& out = built[n];
-    if (out == 0) {
-        out = new tc::vector<int>(n);
-    }
-    return *out;
-}
-
 template <class Alg>
 double flat_seconds_per_call(std::size_t n) {
     typedef tc::vector<int>::iterator it;
     tc::vector<int>& in = flat_reference<Alg>(n);
-    tc::vector<int>& out = flat_reference_out(n);
+    tc::vector<int>& out = *shared_containers<flat_vector>(n).second;  // copy_if's output
     run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin()); // warm
     long calls = 0;
     const bench_clock::time_point t0 = bench_clock::now();
@@ -429,7 +419,6 @@ void add(const char* variant_name, std::size_t n) {
     ++g_alloc_calls;
     shared_containers<Cont>(n); // built now, before any timing
     flat_reference<Alg>(n);
-    flat_reference_out(n);
     const std::string name =
         std::string(Alg::name()) + "/" + variant_name + "/" + std::to_string(n);
     benchmark::RegisterBenchmark(name.c_str(),

@@ -89,8 +89,7 @@ inline void copy_if_chunked(It& p, const S& e, L& out, const L& stop, P& pred,
 template <class It, class S, class L, class C>
 struct copy_if_can_chunk
     : std::integral_constant<bool, unrollable<It, S, C>::value &&
-                                       std::is_base_of<std::random_access_iterator_tag,
-                                                       typename category_of<L>::type>::value> {};
+                                       is_random_access<typename category_of<L>::type>::value> {};
 
 // The destination path of a flat source piece: the destination's own
 // segmentation, except that a sentinel-ended source takes the plain loop.

@@ -38,10 +38,6 @@ template <class It, class Size, class G, class C>
 segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag,
                                  const C& cat);
 
-template <class C>
-struct is_random_access
-    : std::integral_constant<bool, std::is_base_of<std::random_access_iterator_tag, C>::value> {};
-
 // Writes m of the len elements of [a, b) from a. Where the end of the run
 // is at hand (the whole piece, or any random-access piece) this is
 // generate's own loop, so fill_n and fill run the same code.

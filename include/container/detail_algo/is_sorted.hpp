@@ -89,8 +89,9 @@ inline segduo<It, Leaf> sorted_until_flat(It first, It last, Comp comp, Leaf pre
 
 // Flat step: compares each element of [first, last) with its predecessor,
 // prev first. Returns the first descent (or the end) and, when there is no
-// descent, the last element (the predecessor of the next piece). Also the whole search for
-// non-segmented iterators and sentinel ends, hence the separate end type.
+// descent, the last element (the predecessor of the next piece). Also the
+// whole search for non-segmented iterators and sentinel ends, hence the
+// separate end type.
 template <class It, class S, class Comp, class Leaf>
 inline segduo<It, Leaf> sorted_until_rec(It first, S last, Comp comp, Leaf prev,
                                          non_segmented_iterator_tag) {

@@ -23,6 +23,7 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_ITERATOR_HPP
 
 #include <iterator>
+#include <type_traits>
 
 namespace tessel {
 namespace container {
@@ -86,6 +87,11 @@ template <class It>
 struct category_of {
     typedef typename std::iterator_traits<It>::iterator_category type;
 };
+
+// Whether a category tag is random access (or a refinement of it).
+template <class C>
+struct is_random_access
+    : std::integral_constant<bool, std::is_base_of<std::random_access_iterator_tag, C>::value> {};
 
 // The innermost (leaf) iterator of a possibly nested segmented iterator, and
 // the way to reach it from a position: apply local() level by level.

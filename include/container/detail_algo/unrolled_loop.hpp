@@ -11,6 +11,8 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 
+#include <container/detail_algo/segmented_iterator.hpp>
+
 #include <iterator>
 #include <type_traits>
 
@@ -22,9 +24,7 @@ namespace detail_algo {
 // random access with an end of the iterator's own type.
 template <class It, class S, class C>
 struct unrollable
-    : std::integral_constant<bool, std::is_same<It, S>::value &&
-                                       std::is_base_of<std::random_access_iterator_tag, C>::value> {
-};
+    : std::integral_constant<bool, std::is_same<It, S>::value && is_random_access<C>::value> {};
 
 // body(it) for every it in [first, last), front to back.
 template <class It, class Body>
