@@ -332,4 +332,65 @@ TEST(CountedForms, OutputForwardAndRandomAccessIterators) {
     EXPECT_EQ(0, v[5]);
 }
 
+// The walk's pieces all advance the one generator object they are handed,
+// at every level, also where a call throws part-way through a piece: the
+// object then holds the state of the calls that returned. Checked for a
+// generator the pieces may call through a local copy (trivially copyable)
+// and for one they call in place.
+struct plain_gen {
+    int next;
+    int throw_at; // the call that throws, 0 for none
+    int operator()() {
+        if (next + 1 == throw_at) {
+            throw 1;
+        }
+        return ++next;
+    }
+};
+
+struct named_gen {
+    int next;
+    int throw_at;
+    std::string name; // not trivially copyable
+    int operator()() {
+        if (next + 1 == throw_at) {
+            throw 1;
+        }
+        return ++next;
+    }
+};
+
+template <class G>
+void check_shared_generator(const char* what) {
+    // 9 + 0 + 5 | 7 + 3: two inner containers, an empty segment among them.
+    const layout segs = {{9, 0, 5}, {7, 3}};
+    for (int throw_at : {0, 1, 4, 12, 20, 24}) {
+        SCOPED_TRACE(std::string(what) + ", throw at call " + std::to_string(throw_at));
+        seg2_vector<int> c;
+        build(c, segs);
+        G g = G();
+        g.throw_at = throw_at;
+        bool threw = false;
+        try {
+            da::segmented_generate_dispatch(c.begin(), c.end(), g, tc::segmented_iterator_tag(),
+                                            std::bidirectional_iterator_tag());
+        } catch (int) {
+            threw = true;
+        }
+        const int made = throw_at == 0 ? 24 : throw_at - 1;
+        EXPECT_EQ(throw_at != 0, threw);
+        EXPECT_EQ(made, g.next);
+        std::size_t i = 0;
+        for (seg2_vector<int>::iterator it = c.begin(); it != c.end(); ++it, ++i) {
+            const int want = static_cast<int>(i) < made ? static_cast<int>(i) + 1 : initial(i);
+            EXPECT_EQ(want, *it) << "element " << i;
+        }
+    }
+}
+
+TEST(GeneratorState, OneObjectAdvancedByEveryPieceAlsoWhenACallThrows) {
+    check_shared_generator<plain_gen>("trivially copyable");
+    check_shared_generator<named_gen>("not trivially copyable");
+}
+
 } // namespace

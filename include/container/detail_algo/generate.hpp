@@ -12,16 +12,56 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
+#include <cstring>
+#include <type_traits>
+
 namespace tessel {
 namespace container {
 namespace detail_algo {
 
-// Flat loop: non-segmented iterators, and any range ended by a sentinel.
-template <class It, class S, class G, class C>
-inline void segmented_generate_dispatch(It first, S last, G& g, non_segmented_iterator_tag, C) {
+template <class G>
+struct generator_is_copied
+    : std::integral_constant<bool, std::is_trivially_copyable<G>::value &&
+                                       std::is_trivially_copy_constructible<G>::value> {};
+
+// Hands a private copy of the generator back to the shared object when it
+// goes, also when a call of the copy throws.
+template <class G>
+struct generator_copy {
+    G& shared;
+    G copy;
+    explicit generator_copy(G& g) : shared(g), copy(g) {}
+    ~generator_copy() {
+        std::memcpy(static_cast<void*>(&shared), static_cast<const void*>(&copy), sizeof(G));
+    }
+};
+
+template <class It, class S, class G>
+inline void generate_loop(It first, S last, G& g, std::false_type /*copied*/) {
     for (; first != last; ++first) {
         *first = g();
     }
+}
+
+// Where the loop is not inlined into the entry point, the shared generator
+// is only known by its address, and every element store may, for all the
+// compiler can tell, change it (an int counter among int elements): its
+// state then goes to memory and back for every element and the loop stays
+// scalar. A trivially copyable generator is therefore called through a
+// local copy whose state is copied back at the end of the piece; the
+// sequence of calls and results is the same.
+template <class It, class S, class G>
+inline void generate_loop(It first, S last, G& g, std::true_type /*copied*/) {
+    generator_copy<G> local(g);
+    for (; first != last; ++first) {
+        *first = local.copy();
+    }
+}
+
+// Flat loop: non-segmented iterators, and any range ended by a sentinel.
+template <class It, class S, class G, class C>
+inline void segmented_generate_dispatch(It first, S last, G& g, non_segmented_iterator_tag, C) {
+    generate_loop(first, last, g, generator_is_copied<G>());
 }
 
 template <class It, class G, class C>
