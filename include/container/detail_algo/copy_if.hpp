@@ -46,15 +46,23 @@ struct copy_if_body {
 };
 
 // One element at a time until the source or the room [out, stop) runs out.
+// Works on local copies: p and e may be the caller's objects, and a store
+// to one of them would otherwise make the compiler reload the other for
+// every element.
 template <class It, class S, class L, class P>
 inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop, P& pred) {
-    while (out != stop && p != e) {
-        if (pred(*p)) {
-            *out = *p;
-            ++out;
+    It q = p;
+    const S end = e;
+    L o = out;
+    while (o != stop && q != end) {
+        if (pred(*q)) {
+            *o = *q;
+            ++o;
         }
-        ++p; // consumed whether it passed or not
+        ++q; // consumed whether it passed or not
     }
+    p = q;
+    out = o;
 }
 
 // Chunked copy of [p, e) into the contiguous room [out, stop): it ends with
@@ -64,20 +72,25 @@ template <class It, class L, class P>
 inline void copy_if_chunked(It& p, const It& e, L& out, const L& stop, P& pred,
                             std::true_type /*random access*/) {
     typedef typename std::iterator_traits<It>::difference_type diff;
+    It q = p; // locals, as in copy_if_one_by_one
+    const It end = e;
+    L o = out;
     for (;;) {
-        const diff left = e - p;
-        const diff room = static_cast<diff>(stop - out);
+        const diff left = end - q;
+        const diff room = static_cast<diff>(stop - o);
         const diff a = left < room ? left : room;
         if (a < copy_if_min_chunk) {
             break;
         }
         // a never exceeds the room left, so no fullness test in here.
-        copy_if_body<L, P> body = {out, pred};
-        const It chunk_end = p + a;
-        unrolled_for_each(p, chunk_end, body);
-        p = chunk_end;
+        copy_if_body<L, P> body = {o, pred};
+        const It chunk_end = q + a;
+        unrolled_for_each(q, chunk_end, body);
+        q = chunk_end;
     }
-    copy_if_one_by_one(p, e, out, stop, pred);
+    copy_if_one_by_one(q, end, o, stop, pred);
+    p = q;
+    out = o;
 }
 
 template <class It, class S, class L, class P>
