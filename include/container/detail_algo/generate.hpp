@@ -19,10 +19,14 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
+// Generators whose state can be carried in a copy and copied back byte for
+// byte (the one copy the language allows for any trivially copyable type,
+// also where assignment is deleted, as for a lambda).
 template <class G>
 struct generator_is_copied
     : std::integral_constant<bool, std::is_trivially_copyable<G>::value &&
-                                       std::is_trivially_copy_constructible<G>::value> {};
+                                       std::is_trivially_copy_constructible<G>::value &&
+                                       !std::is_const<G>::value && !std::is_volatile<G>::value> {};
 
 // Hands a private copy of the generator back to the shared object when it
 // goes, also when a call of the copy throws.
