@@ -348,16 +348,8 @@ struct plain_gen {
     }
 };
 
-struct named_gen {
-    int next;
-    int throw_at;
+struct named_gen : plain_gen {
     std::string name; // not trivially copyable
-    int operator()() {
-        if (next + 1 == throw_at) {
-            throw 1;
-        }
-        return ++next;
-    }
 };
 
 template <class G>

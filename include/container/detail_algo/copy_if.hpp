@@ -37,7 +37,7 @@ struct copy_if_body {
     L& out;
     P& pred;
     template <class It>
-    void operator()(It p) {
+    void operator()(const It& p) {
         if (pred(*p)) {
             *out = *p;
             ++out;
@@ -54,12 +54,9 @@ inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop, P& pred
     It q = p;
     const S end = e;
     L o = out;
-    while (o != stop && q != end) {
-        if (pred(*q)) {
-            *o = *q;
-            ++o;
-        }
-        ++q; // consumed whether it passed or not
+    copy_if_body<L, P> body = {o, pred};
+    for (; o != stop && q != end; ++q) { // q is consumed whether it passed or not
+        body(q);
     }
     p = q;
     out = o;
@@ -115,11 +112,9 @@ struct copy_if_dst_path {
 
 template <class It, class S, class Out, class P>
 inline Out copy_if_loop(It first, S last, Out result, P& pred, std::false_type) {
+    copy_if_body<Out, P> body = {result, pred};
     for (; first != last; ++first) {
-        if (pred(*first)) {
-            *result = *first;
-            ++result;
-        }
+        body(first);
     }
     return result;
 }

@@ -57,9 +57,7 @@ inline void generate_loop(It first, S last, G& g, std::false_type /*copied*/) {
 template <class It, class S, class G>
 inline void generate_loop(It first, S last, G& g, std::true_type /*copied*/) {
     generator_copy<G> local(g);
-    for (; first != last; ++first) {
-        *first = local.copy();
-    }
+    generate_loop(first, last, local.copy, std::false_type());
 }
 
 // Flat loop: non-segmented iterators, and any range ended by a sentinel.

@@ -38,6 +38,28 @@ template <class It, class Size, class G, class C>
 segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag,
                                  const C& cat);
 
+// Flat counted loop: output, input and forward-only iterators.
+template <class It, class Size, class G>
+inline It generate_n_flat(It first, Size n, G& g, std::false_type /*random access*/) {
+    for (; n > 0; --n, ++first) {
+        *first = g();
+    }
+    return first;
+}
+
+// Random access: generate's loop up to first + n.
+template <class It, class Size, class G>
+inline It generate_n_flat(It first, Size n, G& g, std::true_type /*random access*/) {
+    typedef typename std::iterator_traits<It>::difference_type D;
+    if (!(n > 0)) {
+        return first;
+    }
+    const It last = first + static_cast<D>(n);
+    segmented_generate_dispatch(first, last, g, non_segmented_iterator_tag(),
+                                std::random_access_iterator_tag());
+    return last;
+}
+
 // Writes m of the len elements of [a, b) from a. Where the end of the run
 // is at hand (the whole piece, or any random-access piece) this is
 // generate's own loop, so fill_n and fill run the same code.
@@ -48,18 +70,12 @@ inline L generate_n_run(L a, L b, D m, D len, G& g, std::false_type /*random acc
                                     std::forward_iterator_tag());
         return b;
     }
-    for (; m > 0; --m, ++a) {
-        *a = g();
-    }
-    return a;
+    return generate_n_flat(a, m, g, std::false_type());
 }
 
 template <class L, class D, class G>
 inline L generate_n_run(L a, L, D m, D, G& g, std::true_type /*random access*/) {
-    const L e = a + m;
-    segmented_generate_dispatch(a, e, g, non_segmented_iterator_tag(),
-                                std::random_access_iterator_tag());
-    return e;
+    return generate_n_flat(a, m, g, std::true_type());
 }
 
 // The counted step over one local range [a, b): writes what the count allows,
@@ -101,28 +117,6 @@ struct generate_n_step {
                                 typename category_of<L>::type());
     }
 };
-
-// Flat counted loop: output, input and forward-only iterators.
-template <class It, class Size, class G>
-inline It generate_n_flat(It first, Size n, G& g, std::false_type /*random access*/) {
-    for (; n > 0; --n, ++first) {
-        *first = g();
-    }
-    return first;
-}
-
-// Random access: generate's loop up to first + n.
-template <class It, class Size, class G>
-inline It generate_n_flat(It first, Size n, G& g, std::true_type /*random access*/) {
-    typedef typename std::iterator_traits<It>::difference_type D;
-    if (!(n > 0)) {
-        return first;
-    }
-    const It last = first + static_cast<D>(n);
-    segmented_generate_dispatch(first, last, g, non_segmented_iterator_tag(),
-                                std::random_access_iterator_tag());
-    return last;
-}
 
 // Flat counted loop: non-segmented iterators.
 template <class It, class Size, class G>
