@@ -24,6 +24,7 @@
 
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace tessel {
 namespace container {
@@ -31,11 +32,21 @@ namespace container {
 struct segmented_iterator_tag {};
 struct non_segmented_iterator_tag {};
 
-// Primary template: an iterator is not segmented unless it says so.
-template <class It>
+// Primary template: an iterator is not segmented unless it says so. The
+// second parameter is only there for partial specialisations that select a
+// whole family of iterators by a condition (enable_if); a specialisation for
+// one iterator type names the first parameter alone.
+template <class It, class Enable = void>
 struct segmented_iterator_traits {
     typedef non_segmented_iterator_tag is_segmented_iterator;
 };
+
+// Whether It opted in: std::true_type or std::false_type.
+template <class It>
+struct is_segmented_iterator
+    : std::integral_constant<
+          bool, std::is_same<typename segmented_iterator_traits<It>::is_segmented_iterator,
+                             segmented_iterator_tag>::value> {};
 
 // Result records of the detail functions that hand back more than one value.
 template <class A, class B>
@@ -65,10 +76,91 @@ inline segtrio<A, B, C> make_segtrio(const A& a, const B& b, const C& c) {
 
 namespace detail_algo {
 
-// The segmentation tag of an iterator type.
+template <class T>
+struct always_void {
+    typedef void type;
+};
+
+// Detection of each piece of a traits specialisation, so that a missing one
+// is named where an algorithm first takes the segmented path rather than
+// failing deep inside a walk. Each trait is true when the piece is there, or
+// when an earlier piece it depends on is already missing (that one is
+// reported instead).
+#define TESSEL_CONTAINER_HAS_TYPEDEF(name)                                                         \
+    template <class Tr, class = void>                                                              \
+    struct traits_has_##name : std::false_type {};                                                 \
+    template <class Tr>                                                                            \
+    struct traits_has_##name<Tr, typename always_void<typename Tr::name>::type> : std::true_type { \
+    };
+TESSEL_CONTAINER_HAS_TYPEDEF(segment_iterator)
+TESSEL_CONTAINER_HAS_TYPEDEF(local_iterator)
+#undef TESSEL_CONTAINER_HAS_TYPEDEF
+
+template <class It, class Tr,
+          bool = traits_has_segment_iterator<Tr>::value&& traits_has_local_iterator<Tr>::value>
+struct traits_functions {
+    typedef std::true_type segment, local, begin, end, compose;
+};
+
+template <class It, class Tr>
+struct traits_functions<It, Tr, true> {
+    typedef typename Tr::segment_iterator S;
+    typedef typename Tr::local_iterator L;
+    template <class T, class R>
+    static std::is_convertible<R, T> test_result(R*);
+#define TESSEL_CONTAINER_TRAITS_CALL(name, T, expr)                                                \
+    template <class X>                                                                             \
+    static decltype(test_result<T>(static_cast<decltype(expr)*>(nullptr))) name##_test(X*);        \
+    template <class X>                                                                             \
+    static std::false_type name##_test(...);                                                       \
+    typedef decltype(name##_test<Tr>(nullptr)) name;
+    TESSEL_CONTAINER_TRAITS_CALL(segment, S, X::segment(std::declval<const It&>()))
+    TESSEL_CONTAINER_TRAITS_CALL(local, L, X::local(std::declval<const It&>()))
+    TESSEL_CONTAINER_TRAITS_CALL(begin, L, X::begin(std::declval<const S&>()))
+    TESSEL_CONTAINER_TRAITS_CALL(end, L, X::end(std::declval<const S&>()))
+    TESSEL_CONTAINER_TRAITS_CALL(compose, It,
+                                 X::compose(std::declval<const S&>(), std::declval<const L&>()))
+#undef TESSEL_CONTAINER_TRAITS_CALL
+};
+
+// Instantiated once per segmented iterator type that reaches an algorithm.
+template <class It>
+struct check_segmented_traits {
+    typedef segmented_iterator_traits<It> tr;
+    typedef traits_functions<It, tr> fn;
+    static_assert(traits_has_segment_iterator<tr>::value,
+                  "segmented_iterator_traits<It> lacks the typedef segment_iterator");
+    static_assert(traits_has_local_iterator<tr>::value,
+                  "segmented_iterator_traits<It> lacks the typedef local_iterator");
+    static_assert(fn::segment::value, "segmented_iterator_traits<It> lacks static "
+                                      "segment_iterator segment(It) (the block of a position)");
+    static_assert(fn::local::value, "segmented_iterator_traits<It> lacks static "
+                                    "local_iterator local(It) (the place inside its block)");
+    static_assert(fn::begin::value, "segmented_iterator_traits<It> lacks static "
+                                    "local_iterator begin(segment_iterator)");
+    static_assert(fn::end::value, "segmented_iterator_traits<It> lacks static "
+                                  "local_iterator end(segment_iterator)");
+    static_assert(fn::compose::value, "segmented_iterator_traits<It> lacks static "
+                                      "It compose(segment_iterator, local_iterator)");
+    typedef segmented_iterator_tag type;
+};
+
+template <class It, class Tag>
+struct checked_segmentation {
+    typedef Tag type;
+};
+
+template <class It>
+struct checked_segmentation<It, segmented_iterator_tag> {
+    typedef typename check_segmented_traits<It>::type type;
+};
+
+// The segmentation tag of an iterator type; a segmented one has its traits
+// checked here, where every algorithm asks first.
 template <class It>
 struct segmentation_of {
-    typedef typename segmented_iterator_traits<It>::is_segmented_iterator type;
+    typedef typename checked_segmentation<
+        It, typename segmented_iterator_traits<It>::is_segmented_iterator>::type type;
 };
 
 // The path a range [It, S) takes: segmented only when the end is an
