@@ -6,9 +6,12 @@
 #include "shape_harness.hpp"
 
 #include <container/detail_algo/segmented_walk.hpp>
+#include <container/segmented_algorithms.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -218,6 +221,135 @@ TEST(SegmentWalk, EarlyExitAndBackward) {
         EXPECT_TRUE(got == test_detail::iter_at(c, r.expect))
             << "target " << r.target << (r.backward ? " backward" : " forward");
         EXPECT_EQ(step.calls, r.calls) << "target " << r.target;
+    }
+}
+
+// A segmented iterator whose segment iterator only steps forward (no --):
+// the wrapped iterator's positions and pieces, seen through segments of a
+// forward-only type.
+template <class S>
+struct forward_only_segment {
+    S s;
+    forward_only_segment& operator++() {
+        ++s;
+        return *this;
+    }
+    friend bool operator==(const forward_only_segment& a, const forward_only_segment& b) {
+        return a.s == b.s;
+    }
+    friend bool operator!=(const forward_only_segment& a, const forward_only_segment& b) {
+        return a.s != b.s;
+    }
+};
+
+template <class It>
+struct forward_segments_iterator {
+    typedef typename std::iterator_traits<It>::iterator_category iterator_category;
+    typedef typename std::iterator_traits<It>::value_type value_type;
+    typedef typename std::iterator_traits<It>::difference_type difference_type;
+    typedef typename std::iterator_traits<It>::pointer pointer;
+    typedef typename std::iterator_traits<It>::reference reference;
+    It base;
+    reference operator*() const { return *base; }
+    forward_segments_iterator& operator++() {
+        ++base;
+        return *this;
+    }
+    forward_segments_iterator& operator--() {
+        --base;
+        return *this;
+    }
+    friend bool operator==(const forward_segments_iterator& a, const forward_segments_iterator& b) {
+        return a.base == b.base;
+    }
+    friend bool operator!=(const forward_segments_iterator& a, const forward_segments_iterator& b) {
+        return a.base != b.base;
+    }
+};
+
+} // namespace
+
+namespace tessel {
+namespace container {
+
+template <class It>
+struct segmented_iterator_traits<forward_segments_iterator<It>> {
+    typedef segmented_iterator_traits<It> tr;
+    typedef segmented_iterator_tag is_segmented_iterator;
+    typedef forward_only_segment<typename tr::segment_iterator> segment_iterator;
+    typedef typename tr::local_iterator local_iterator;
+    static segment_iterator segment(const forward_segments_iterator<It>& it) {
+        const segment_iterator s = {tr::segment(it.base)};
+        return s;
+    }
+    static local_iterator local(const forward_segments_iterator<It>& it) {
+        return tr::local(it.base);
+    }
+    static local_iterator begin(const segment_iterator& s) { return tr::begin(s.s); }
+    static local_iterator end(const segment_iterator& s) { return tr::end(s.s); }
+    static forward_segments_iterator<It> compose(const segment_iterator& s, local_iterator p) {
+        const forward_segments_iterator<It> it = {tr::compose(s.s, p)};
+        return it;
+    }
+};
+
+} // namespace container
+} // namespace tessel
+
+namespace {
+
+// The backward searches over segments that only step forward, and over a
+// segmented iterator that is itself forward-only: every sub-range of a
+// layout with empty segments, against a forward scan that keeps the last
+// hit.
+TEST(BackwardSearch, ForwardOnlySegmentsAndIterators) {
+    namespace tc = tessel::container;
+    static_assert(
+        tc::is_segmented_iterator<forward_segments_iterator<seg_vector<int>::iterator>>::value,
+        "the wrapper opts in");
+    const layout segs = {{}, {1, 2, 1}, {}, {3}, {1, 3}, {}, {2}};
+    const std::vector<int> values = flat(segs);
+    seg_vector<int> c;
+    build(c, segs);
+    typedef seg_vector<int, std::forward_iterator_tag> forward_container;
+    forward_container fc;
+    for (const std::vector<int>& s : segs) {
+        fc.add_segment_range(s.data(), s.data() + s.size());
+    }
+    typedef forward_segments_iterator<seg_vector<int>::iterator> FS;
+    const int pattern[] = {1, 3};
+    for (size_t i = 0; i <= values.size(); ++i) {
+        for (size_t j = i; j <= values.size(); ++j) {
+            for (int target = 1; target <= 4; ++target) {
+                size_t expect = j;
+                for (size_t k = i; k != j; ++k) {
+                    expect = values[k] == target ? k : expect;
+                }
+                const auto is_target = [target](int x) { return x == target; };
+                const FS first = {test_detail::iter_at(c, i)};
+                const FS last = {test_detail::iter_at(c, j)};
+                EXPECT_TRUE(tc::segmented_find_last_if(first, last, is_target).base ==
+                            test_detail::iter_at(c, expect))
+                    << "forward-only segments, [" << i << ", " << j << "), target " << target;
+                EXPECT_TRUE(tc::segmented_find_last_if(test_detail::iter_at(fc, i),
+                                                       test_detail::iter_at(fc, j), is_target) ==
+                            test_detail::iter_at(fc, expect))
+                    << "forward-only iterator, [" << i << ", " << j << "), target " << target;
+            }
+            const std::vector<int>::const_iterator hit = std::find_end(
+                values.begin() + static_cast<std::ptrdiff_t>(i),
+                values.begin() + static_cast<std::ptrdiff_t>(j), pattern, pattern + 2);
+            const size_t expect = static_cast<size_t>(hit - values.begin());
+            const FS first = {test_detail::iter_at(c, i)};
+            const FS last = {test_detail::iter_at(c, j)};
+            EXPECT_TRUE(tc::segmented_find_end(first, last, pattern, pattern + 2).base ==
+                        test_detail::iter_at(c, expect))
+                << "find_end, forward-only segments, [" << i << ", " << j << ")";
+            EXPECT_TRUE(tc::segmented_find_end(test_detail::iter_at(fc, i),
+                                               test_detail::iter_at(fc, j), pattern,
+                                               pattern + 2) == test_detail::iter_at(fc, expect))
+                << "find_end, forward-only iterator, [" << i << ", " << j << ")";
+        }
     }
 }
 

@@ -235,9 +235,10 @@ inline Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, seg
 
 template <class It, class S, class Out, class P>
 inline Out segmented_copy_if(It first, S last, Out result, P pred) {
-    return detail_algo::segmented_copy_if_dispatch(
-        first, last, result, pred, typename detail_algo::range_segmentation<It, S>::type(),
-        typename detail_algo::category_of<It>::type());
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::segmented_copy_if_dispatch(first, in::end(first, last), result, pred,
+                                                   typename in::segmentation(),
+                                                   typename detail_algo::category_of<It>::type());
 }
 
 } // namespace container

@@ -35,8 +35,9 @@ inline void segmented_fill_range(It first, S last, const T& value, Seg seg, C ca
 
 template <class It, class S, class T>
 inline void segmented_fill(It first, S last, const T& value) {
-    detail_algo::segmented_fill_range(first, last, value,
-                                      typename detail_algo::range_segmentation<It, S>::type(),
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::segmented_fill_range(first, in::end(first, last), value,
+                                      typename in::segmentation(),
                                       typename detail_algo::category_of<It>::type());
 }
 

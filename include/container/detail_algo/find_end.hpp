@@ -173,7 +173,9 @@ It find_end_scan(It first, S last, PatIt s_first, PatEnd s_last, Comp comp,
 // converts.
 template <class It, class S, class PatIt, class PatEnd>
 inline It segmented_find_end(It first, S last, PatIt s_first, PatEnd s_last) {
-    return detail_algo::find_end_scan(first, last, s_first, s_last, detail_algo::find_end_equal(),
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::find_end_scan(first, in::end(first, last), s_first, s_last,
+                                      detail_algo::find_end_equal(),
                                       typename detail_algo::category_of<It>::type());
 }
 

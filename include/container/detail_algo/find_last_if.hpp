@@ -46,22 +46,25 @@ inline It find_last_if_scan(It first, It last, Pred pred, non_segmented_iterator
     return unrolled_find_if_backward(first, last, test);
 }
 
-// Flat search, forward-only: one pass that remembers the latest hit.
-template <class It, class Pred>
-inline It find_last_if_scan(It first, It last, Pred pred, non_segmented_iterator_tag,
+// Flat search, forward-only or ended by a sentinel: one pass that remembers
+// the latest hit; none gives the end position the pass reached.
+template <class It, class S, class Pred>
+inline It find_last_if_scan(It first, S last, Pred pred, non_segmented_iterator_tag,
                             const std::forward_iterator_tag&) {
-    It hit = last;
+    It hit = first;
+    bool found = false;
     for (; first != last; ++first) {
         if (pred(*first)) {
             hit = first;
+            found = true;
         }
     }
-    return hit;
+    return found ? hit : first;
 }
 
 template <class It, class Pred>
 It find_last_if_scan(It first, It last, Pred pred, segmented_iterator_tag,
-                     const std::bidirectional_iterator_tag&);
+                     const std::forward_iterator_tag&);
 
 // Searches one local range from its back: the flat loop over pointer-like
 // locals, the segmented search again over segmented ones. No hit gives b.
@@ -75,19 +78,23 @@ struct find_last_if_step {
     }
 };
 
+// The walk searches the pieces from the back where the segments step back,
+// front to back otherwise.
 template <class It, class Pred>
 inline It find_last_if_scan(It first, It last, Pred pred, segmented_iterator_tag,
-                            const std::bidirectional_iterator_tag&) {
+                            const std::forward_iterator_tag&) {
     find_last_if_step<Pred> step = {pred};
     return segmented_walk_backward(first, last, step);
 }
 
 } // namespace detail_algo
 
-template <class It, class Pred>
-inline It segmented_find_last_if(It first, It last, Pred pred) {
-    return detail_algo::find_last_if_scan(first, last, pred,
-                                          typename detail_algo::segmentation_of<It>::type(),
+// A sentinel end (or a forward-only iterator) takes one forward pass.
+template <class It, class S, class Pred>
+inline It segmented_find_last_if(It first, S last, Pred pred) {
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::find_last_if_scan(first, in::end(first, last), pred,
+                                          typename in::segmentation(),
                                           typename detail_algo::category_of<It>::type());
 }
 

@@ -49,9 +49,10 @@ inline F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_
 
 template <class It, class S, class F>
 inline F segmented_for_each(It first, S last, F f) {
-    return detail_algo::segmented_for_each_dispatch(
-        first, last, f, typename detail_algo::range_segmentation<It, S>::type(),
-        typename detail_algo::category_of<It>::type());
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::segmented_for_each_dispatch(first, in::end(first, last), f,
+                                                    typename in::segmentation(),
+                                                    typename detail_algo::category_of<It>::type());
 }
 
 } // namespace container

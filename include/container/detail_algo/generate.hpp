@@ -90,9 +90,10 @@ inline void segmented_generate_dispatch(It first, It last, G& g, segmented_itera
 // The generator is taken by value: the caller's object is not advanced.
 template <class It, class S, class G>
 inline void segmented_generate(It first, S last, G g) {
-    detail_algo::segmented_generate_dispatch(
-        first, last, g, typename detail_algo::range_segmentation<It, S>::type(),
-        typename detail_algo::category_of<It>::type());
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::segmented_generate_dispatch(first, in::end(first, last), g,
+                                             typename in::segmentation(),
+                                             typename detail_algo::category_of<It>::type());
 }
 
 } // namespace container

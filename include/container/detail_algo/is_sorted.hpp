@@ -158,11 +158,12 @@ inline It segmented_is_sorted_until_dispatch(It first, It last, Comp comp,
 
 template <class It, class S, class Comp>
 inline It segmented_is_sorted_until(It first, S last, Comp comp) {
+    typedef detail_algo::range_entry<It, S> in;
     if (first == last) {
         return first;
     }
     return detail_algo::segmented_is_sorted_until_dispatch(
-        first, last, comp, typename detail_algo::range_segmentation<It, S>::type(),
+        first, in::end(first, last), comp, typename in::segmentation(),
         typename detail_algo::category_of<It>::type());
 }
 

@@ -76,16 +76,18 @@ inline void segmented_replace_dispatch(It first, It last, const T& old_value, co
 
 template <class It, class S, class T>
 inline void segmented_replace(It first, S last, const T& old_value, const T& new_value) {
-    detail_algo::segmented_replace_dispatch(first, last, old_value, new_value,
-                                            typename detail_algo::range_segmentation<It, S>::type(),
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::segmented_replace_dispatch(first, in::end(first, last), old_value, new_value,
+                                            typename in::segmentation(),
                                             typename detail_algo::category_of<It>::type());
 }
 
 template <class It, class S, class Pred, class T>
 inline void segmented_replace_if(It first, S last, Pred pred, const T& new_value) {
-    detail_algo::segmented_replace_if_dispatch(
-        first, last, pred, new_value, typename detail_algo::range_segmentation<It, S>::type(),
-        typename detail_algo::category_of<It>::type());
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::segmented_replace_if_dispatch(first, in::end(first, last), pred, new_value,
+                                               typename in::segmentation(),
+                                               typename detail_algo::category_of<It>::type());
 }
 
 } // namespace container

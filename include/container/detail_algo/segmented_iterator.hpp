@@ -185,6 +185,53 @@ template <class C>
 struct is_random_access
     : std::integral_constant<bool, std::is_base_of<std::random_access_iterator_tag, C>::value> {};
 
+template <class It>
+struct is_segmented_tag
+    : std::is_same<typename segmented_iterator_traits<It>::is_segmented_iterator,
+                   segmented_iterator_tag> {};
+
+// An (iterator, const_iterator) pair of one random-access segmented
+// container: both segmented, first converts to last's type and not the
+// other way round.
+template <class It, class S, bool = std::is_same<It, S>::value>
+struct is_mixed_pair : std::false_type {};
+
+template <class It, class S>
+struct is_mixed_pair<It, S, false>
+    : std::integral_constant<bool, is_segmented_tag<It>::value && is_segmented_tag<S>::value &&
+                                       std::is_convertible<It, S>::value &&
+                                       !std::is_convertible<S, It>::value> {};
+
+template <class It, class S, class = void>
+struct is_random_access_mixed_pair : std::false_type {};
+
+template <class It, class S>
+struct is_random_access_mixed_pair<It, S,
+                                   typename std::enable_if<is_mixed_pair<It, S>::value>::type>
+    : is_random_access<typename category_of<It>::type> {};
+
+// How an entry point walks [first, last). As given, in general. A mixed
+// pair has its end brought to first's type (a distance and an advance,
+// constant time), so the algorithm writes through first's iterator type
+// and hands back positions of that type, as with two iterators.
+template <class It, class S, bool = is_random_access_mixed_pair<It, S>::value>
+struct range_entry {
+    typedef S end_type;
+    typedef typename range_segmentation<It, S>::type segmentation;
+    static const S& end(const It&, const S& last) { return last; }
+};
+
+template <class It, class S>
+struct range_entry<It, S, true> {
+    typedef It end_type;
+    typedef typename segmentation_of<It>::type segmentation;
+    static It end(const It& first, const S& last) {
+        It p = first;
+        std::advance(p, std::distance(S(first), last));
+        return p;
+    }
+};
+
 // The innermost (leaf) iterator of a possibly nested segmented iterator, and
 // the way to reach it from a position: apply local() level by level.
 template <class It, class Tag = typename segmentation_of<It>::type>

@@ -15,12 +15,17 @@
 //                            it reached, and stopping short of the piece's
 //                            end ends the walk (searches, bounded scans)
 //   segmented_walk_n         driven by a count, no end position
-//   segmented_walk_backward  pieces from the back (backward searches)
+//   segmented_walk_backward  pieces from the back (backward searches); over
+//                            segments that only step forward, every piece
+//                            front to back, keeping the latest hit
 // Positions handed back are built with compose(), so they are in normal form.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
 
 #include <container/detail_algo/segmented_iterator.hpp>
+
+#include <type_traits>
+#include <utility>
 
 namespace tessel {
 namespace container {
@@ -85,11 +90,18 @@ inline It segmented_walk_n(It first, Step& step) {
     return tr::compose(s, p);
 }
 
-// Backward walk: x = step(a, b) searches [a, b) from its back and returns
-// the hit, or b for none. Pieces are searched last to first; the first hit
-// is returned as compose(segment, x), no hit anywhere as last.
+// Whether a segment iterator can step back (--s).
+template <class Seg, class = void>
+struct can_step_back : std::false_type {};
+
+template <class Seg>
+struct can_step_back<Seg, typename always_void<decltype(--std::declval<Seg&>())>::type>
+    : std::true_type {};
+
+// Backward walk over segments that step back: pieces are searched last to
+// first and the first hit ends the walk.
 template <class It, class Step>
-inline It segmented_walk_backward(It first, It last, Step& step) {
+inline It segmented_walk_backward(It first, It last, Step& step, std::true_type) {
     typedef segmented_iterator_traits<It> tr;
     typedef typename tr::local_iterator local_iterator;
     const typename tr::segment_iterator sf = tr::segment(first);
@@ -113,6 +125,50 @@ inline It segmented_walk_backward(It first, It last, Step& step) {
     const local_iterator e = tr::end(sf);
     x = step(tr::local(first), e);
     return x == e ? last : tr::compose(sf, x);
+}
+
+// Segments that only step forward: every piece is searched, front to back,
+// and the latest hit is kept. Same answer, without the early end.
+template <class It, class Step>
+inline It segmented_walk_backward(It first, It last, Step& step, std::false_type) {
+    typedef segmented_iterator_traits<It> tr;
+    typedef typename tr::local_iterator local_iterator;
+    typename tr::segment_iterator s = tr::segment(first);
+    const typename tr::segment_iterator sl = tr::segment(last);
+    const local_iterator ll = tr::local(last);
+    if (s == sl) {
+        const local_iterator x = step(tr::local(first), ll);
+        return x == ll ? last : tr::compose(s, x);
+    }
+    bool found = false;
+    typename tr::segment_iterator hit_segment = s;
+    local_iterator e = tr::end(s);
+    local_iterator hit = step(tr::local(first), e);
+    found = hit != e;
+    for (++s; s != sl; ++s) {
+        e = tr::end(s);
+        const local_iterator x = step(tr::begin(s), e);
+        if (x != e) {
+            found = true;
+            hit_segment = s;
+            hit = x;
+        }
+    }
+    const local_iterator x = step(tr::begin(sl), ll);
+    if (x != ll) {
+        return tr::compose(sl, x);
+    }
+    return found ? tr::compose(hit_segment, hit) : last;
+}
+
+// Backward walk: x = step(a, b) searches [a, b) from its back and returns
+// the hit, or b for none. The hit nearest the back of the range is returned
+// as compose(segment, x), no hit anywhere as last.
+template <class It, class Step>
+inline It segmented_walk_backward(It first, It last, Step& step) {
+    return segmented_walk_backward(
+        first, last, step,
+        can_step_back<typename segmented_iterator_traits<It>::segment_iterator>());
 }
 
 } // namespace detail_algo
