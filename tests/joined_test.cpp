@@ -433,6 +433,15 @@ TEST(Joined, JoinedOfJoinedRecurses) {
     check_all(r, values, "vector<joined>");
 }
 
+// Views may share storage: the same elements in two inner ranges are two
+// positions, told apart by their inner range. Only read, as a write through
+// one would show through the other.
+TEST(Joined, InnerRangesSharingStorage) {
+    nested shared = {{1, 2}, {}, {3}};
+    std::vector<tc::joined_view<nested>> r(2, tc::joined(shared));
+    check_reading(r, {1, 2, 3, 1, 2, 3}, "the same view twice");
+}
+
 // Containers pass their constness on to their elements (std::span and
 // joined views themselves do not: their constness is shallow).
 template <class R>

@@ -9,7 +9,10 @@
 // dereferences the outer end. The segment iterator carries the outer end
 // too, so that the segment at the outer end, which the walks read through
 // begin(segment(last)), is a real one: an empty range of two
-// value-initialised local iterators.
+// value-initialised local iterators. A segmented local iterator must
+// therefore take [L(), L()) as an empty range in its own traits too (the
+// algorithms recurse into it at the view's end and over an empty outer
+// range).
 #ifndef TESSEL_CONTAINER_ADAPTERS_JOINED_ITERATOR_HPP
 #define TESSEL_CONTAINER_ADAPTERS_JOINED_ITERATOR_HPP
 
