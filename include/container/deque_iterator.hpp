@@ -159,9 +159,11 @@ struct segmented_iterator_traits<
     static local_iterator end(segment_iterator s) noexcept { return *s + iterator::block_size; }
 
     // The end of a block is brought to normal form: the next block's first
-    // element.
+    // element. A value-initialised iterator has no block and composes to
+    // itself, so that [it, it) is an empty range here too (a joined view of
+    // deques hands one to the algorithms at its end).
     static iterator compose(segment_iterator s, local_iterator p) noexcept {
-        if (p == end(s)) {
+        if (s != segment_iterator() && p == end(s)) {
             ++s;
             p = *s;
         }

@@ -1,0 +1,208 @@
+// joined_iterator: the iterator of the joined view (see joined.hpp), a
+// position in a range of ranges, and its segmented view.
+//
+// A position holds the outer iterator of its inner range, the outer range's
+// end, and the inner (local) iterator. It is kept in normal form: the local
+// iterator never rests at the end of an inner range, so ++ and -- skip empty
+// inner ranges and the only position past the last element is the view's
+// end: (outer end, value-initialised local iterator). Nothing ever
+// dereferences the outer end. The segment iterator carries the outer end
+// too, so that the segment at the outer end, which the walks read through
+// begin(segment(last)), is a real one: an empty range of two
+// value-initialised local iterators. A segmented local iterator must
+// therefore take [L(), L()) as an empty range in its own traits too (the
+// algorithms recurse into it at the view's end and over an empty outer
+// range).
+#ifndef TESSEL_CONTAINER_ADAPTERS_JOINED_ITERATOR_HPP
+#define TESSEL_CONTAINER_ADAPTERS_JOINED_ITERATOR_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace dtl {
+
+// What an outer iterator type makes of the joined iterator over it.
+template <class Outer>
+struct joined_types {
+    typedef decltype(*std::declval<const Outer&>()) inner_reference;
+    // An inner range handed out by value would die before its iterators.
+    static_assert(std::is_lvalue_reference<inner_reference>::value,
+                  "joined: the outer range must hold its inner ranges (lvalue elements)");
+    typedef decltype(std::begin(std::declval<inner_reference>())) local_iterator;
+
+    typedef typename std::iterator_traits<Outer>::iterator_category outer_category;
+    typedef typename std::iterator_traits<local_iterator>::iterator_category local_category;
+    // Positions are compared and revisited, so both levels must be multipass.
+    static_assert(std::is_base_of<std::forward_iterator_tag, outer_category>::value,
+                  "joined: the outer range needs forward iterators");
+    static_assert(std::is_base_of<std::forward_iterator_tag, local_category>::value,
+                  "joined: the inner ranges need forward iterators");
+
+    // Never random access: a jump would have to count through inner ranges.
+    typedef typename std::conditional<
+        std::is_base_of<std::bidirectional_iterator_tag, outer_category>::value &&
+            std::is_base_of<std::bidirectional_iterator_tag, local_category>::value,
+        std::bidirectional_iterator_tag, std::forward_iterator_tag>::type category;
+};
+
+} // namespace dtl
+
+template <class Outer>
+class joined_iterator {
+    typedef dtl::joined_types<Outer> types;
+
+public:
+    typedef Outer outer_iterator;
+    typedef typename types::local_iterator local_iterator;
+    typedef typename types::category iterator_category;
+    typedef typename types::category iterator_concept;
+    typedef typename std::iterator_traits<local_iterator>::value_type value_type;
+    typedef typename std::iterator_traits<local_iterator>::difference_type difference_type;
+    typedef typename std::iterator_traits<local_iterator>::pointer pointer;
+    typedef typename std::iterator_traits<local_iterator>::reference reference;
+
+    joined_iterator() : m_cur(), m_last(), m_pos() {}
+    // The position pos in *cur, taken as it is: pos must be an element of
+    // *cur, or cur == last and pos value-initialised (the end).
+    joined_iterator(Outer cur, Outer last, local_iterator pos)
+        : m_cur(cur), m_last(last), m_pos(pos) {}
+
+    // The first element of the first non-empty inner range from cur on, or
+    // the end when there is none.
+    static joined_iterator first_from(Outer cur, Outer last) {
+        for (; cur != last; ++cur) {
+            const local_iterator b = std::begin(*cur);
+            if (b != std::end(*cur)) {
+                return joined_iterator(cur, last, b);
+            }
+        }
+        return joined_iterator(last, last, local_iterator());
+    }
+
+    Outer outer() const { return m_cur; }
+    Outer outer_end() const { return m_last; }
+    local_iterator local() const { return m_pos; }
+
+    reference operator*() const { return *m_pos; }
+    pointer operator->() const { return std::addressof(*m_pos); }
+
+    joined_iterator& operator++() {
+        ++m_pos;
+        if (m_pos == std::end(*m_cur)) {
+            ++m_cur;
+            *this = first_from(m_cur, m_last);
+        }
+        return *this;
+    }
+    joined_iterator operator++(int) {
+        joined_iterator old(*this);
+        ++*this;
+        return old;
+    }
+
+    // From the end, or from the first element of an inner range, back to the
+    // last element of the previous non-empty one (there is one, or this is
+    // the view's begin and -- is not allowed).
+    joined_iterator& operator--() {
+        if (m_cur == m_last || m_pos == std::begin(*m_cur)) {
+            do {
+                --m_cur;
+            } while (std::begin(*m_cur) == std::end(*m_cur));
+            m_pos = std::end(*m_cur);
+        }
+        --m_pos;
+        return *this;
+    }
+    joined_iterator operator--(int) {
+        joined_iterator old(*this);
+        --*this;
+        return old;
+    }
+
+    // Local iterators of different inner ranges are never compared: the
+    // inner ranges may even share storage (views).
+    friend bool operator==(const joined_iterator& a, const joined_iterator& b) {
+        return a.m_cur == b.m_cur && a.m_pos == b.m_pos;
+    }
+    friend bool operator!=(const joined_iterator& a, const joined_iterator& b) { return !(a == b); }
+
+private:
+    Outer m_cur;
+    Outer m_last;
+    local_iterator m_pos;
+};
+
+// A segment is an inner range, reached through its outer iterator; the one
+// at the outer end is empty.
+template <class Outer>
+class joined_segment {
+public:
+    typedef typename dtl::joined_types<Outer>::local_iterator local_iterator;
+
+    joined_segment() : m_cur(), m_last() {}
+    joined_segment(Outer cur, Outer last) : m_cur(cur), m_last(last) {}
+
+    Outer outer() const { return m_cur; }
+    Outer outer_end() const { return m_last; }
+
+    local_iterator begin() const { return m_cur == m_last ? local_iterator() : std::begin(*m_cur); }
+    local_iterator end() const { return m_cur == m_last ? local_iterator() : std::end(*m_cur); }
+
+    joined_segment& operator++() {
+        ++m_cur;
+        return *this;
+    }
+    joined_segment& operator--() {
+        --m_cur;
+        return *this;
+    }
+
+    // Segments of one range share the outer end.
+    friend bool operator==(const joined_segment& a, const joined_segment& b) {
+        return a.m_cur == b.m_cur;
+    }
+    friend bool operator!=(const joined_segment& a, const joined_segment& b) {
+        return a.m_cur != b.m_cur;
+    }
+
+private:
+    Outer m_cur;
+    Outer m_last;
+};
+
+template <class Outer>
+struct segmented_iterator_traits<joined_iterator<Outer>> {
+    typedef joined_iterator<Outer> iterator;
+    typedef segmented_iterator_tag is_segmented_iterator;
+    typedef joined_segment<Outer> segment_iterator;
+    typedef typename iterator::local_iterator local_iterator;
+
+    static segment_iterator segment(const iterator& it) {
+        return segment_iterator(it.outer(), it.outer_end());
+    }
+    static local_iterator local(const iterator& it) { return it.local(); }
+    static local_iterator begin(const segment_iterator& s) { return s.begin(); }
+    static local_iterator end(const segment_iterator& s) { return s.end(); }
+
+    // The end of an inner range (an empty one included) is brought to normal
+    // form: the first element of the next non-empty one, or the view's end.
+    // At the outer end p can only be the value-initialised iterator.
+    static iterator compose(const segment_iterator& s, const local_iterator& p) {
+        Outer cur = s.outer();
+        if (cur != s.outer_end() && p == std::end(*cur)) {
+            return iterator::first_from(++cur, s.outer_end());
+        }
+        return iterator(cur, s.outer_end(), p);
+    }
+};
+
+} // namespace container
+} // namespace tessel
+
+#endif // TESSEL_CONTAINER_ADAPTERS_JOINED_ITERATOR_HPP
