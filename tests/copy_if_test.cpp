@@ -9,6 +9,7 @@
 #include "sentinel_wrapper.hpp"
 #include "shape_harness.hpp"
 
+#include <container/adapters/joined.hpp>
 #include <container/deque.hpp>
 #include <container/detail_algo/copy_if.hpp>
 #include <container/vector.hpp>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <string>
@@ -242,11 +244,12 @@ void run_bounded_table() {
         int every;
     };
     const row rows[] = {
-        {100, 2, 40, 1}, // fills first: the source position is the first untested element
+        {100, 2, 40, 1}, // fills first: the next element passes and is carried
         {100, 0, 37, 2}, // fills first with every other element passing
         {20, 1, 40, 2},  // the source runs out first
         {38, 2, 40, 1},  // both run out with the same element
-        {5, 4, 4, 1},    // empty destination range: nothing is tested
+        {39, 2, 40, 2},  // fills first, the one element left fails: nothing carried
+        {5, 4, 4, 1},    // empty destination range: the first passing element is carried
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::string(Dst::name()) + " n=" + std::to_string(r.n) + " [" +
@@ -258,12 +261,15 @@ void run_bounded_table() {
         values seen;
         const recording_pred pred = {&seen, r.every};
         typedef typename Dst::container::iterator out_it;
+        da::copy_if_carry carry = {false};
         const tessel::container::segduo<const int*, out_it> got = da::segmented_copy_if_dst_bounded(
             src.data(), src.data() + src.size(), test_detail::iter_at(*dst, r.from),
-            test_detail::iter_at(*dst, r.to), pred, tessel::container::segmented_iterator_tag(),
-            std::random_access_iterator_tag());
+            test_detail::iter_at(*dst, r.to), pred, carry,
+            tessel::container::segmented_iterator_tag(), std::random_access_iterator_tag());
 
-        // Reference: the flat loop, stopped when the room is full.
+        // Reference: the flat loop until the room is full, then the test of
+        // further elements up to the first that passes, which is carried
+        // (tested once, stored by whoever has the next room).
         values expected(total, -1);
         std::size_t tested = 0, out = r.from;
         for (; tested < r.n && out < r.to; ++tested) {
@@ -271,7 +277,14 @@ void run_bounded_table() {
                 expected[out++] = src[tested];
             }
         }
-        EXPECT_EQ(got.first - src.data(), static_cast<std::ptrdiff_t>(tested));
+        std::size_t at = tested;
+        while (at < r.n && src[at] % r.every != 0) {
+            ++at;
+        }
+        const bool carried = at < r.n;
+        tested = carried ? at + 1 : at;
+        EXPECT_EQ(got.first - src.data(), static_cast<std::ptrdiff_t>(at));
+        EXPECT_EQ(carry.pending, carried);
         EXPECT_EQ(index_of(*dst, got.second), static_cast<std::ptrdiff_t>(out));
         EXPECT_EQ(flatten(*dst), expected);
         EXPECT_EQ(seen, values(src.begin(), src.begin() + static_cast<std::ptrdiff_t>(tested)));
@@ -282,6 +295,44 @@ TEST(CopyIfBounded, StopsAtTheEndOfTheDestinationRange) {
     run_bounded_table<deque_kind<8>>();
     run_bounded_table<seg_kind>();
     run_bounded_table<seg2_kind>();
+}
+
+// An output with room for exactly the elements that pass, followed by
+// source elements that fail: the copy must end in the output's last
+// segment, which a joined view's outer range ends right after (nothing
+// there to step into; AddressSanitizer reports a read past it).
+TEST(CopyIfExactRoom, StopsInTheLastSegmentWhenTheRestFails) {
+    struct row {
+        values src;
+        std::vector<values> dst; // the inner ranges, room for the odd elements
+    };
+    const row rows[] = {
+        {{1, 2, 4}, {{0}}},
+        {{1, 3, 2, 4, 6}, {{0}, {}, {0}}},
+        {{2, 1, 3, 5, 8}, {{}, {0, 0}, {0}, {}}},
+        {{2, 4}, {{}}},
+        {{1, 3}, {{0, 0}}},
+    };
+    for (const row& r : rows) {
+        std::vector<values> dst = r.dst;
+        values seen;
+        const auto odd = [&seen](int x) {
+            seen.push_back(x);
+            return x % 2 != 0;
+        };
+        auto view = tessel::container::joined(dst);
+        const auto end = segmented_copy_if(r.src.begin(), r.src.end(), view.begin(), odd);
+        values expected;
+        std::copy_if(r.src.begin(), r.src.end(), std::back_inserter(expected),
+                     [](int x) { return x % 2 != 0; });
+        values got;
+        for (const values& inner : dst) {
+            got.insert(got.end(), inner.begin(), inner.end());
+        }
+        EXPECT_EQ(got, expected) << "source of " << r.src.size() << " elements";
+        EXPECT_TRUE(end == view.end()) << "source of " << r.src.size() << " elements";
+        EXPECT_EQ(seen, r.src) << "each element tested once, in order";
+    }
 }
 
 } // namespace

@@ -137,9 +137,16 @@ template <class It, class S, class Out, class P, class C>
 Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
                                    const segmented_iterator_tag&, C);
 
+// Whether the source position holds an element that already passed and
+// waits for room in the next destination segment; shared by every level of
+// a nested destination.
+struct copy_if_carry {
+    bool pending;
+};
+
 template <class It, class S, class Out, class P, class C>
 segduo<It, Out> segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast, P pred,
-                                              segmented_iterator_tag, C);
+                                              copy_if_carry& carry, segmented_iterator_tag, C);
 
 // Flat source: hand it to the destination side.
 template <class It, class S, class Out, class P, class C>
@@ -157,13 +164,20 @@ Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, segmented_
 // short of b only when the source is exhausted, which is what both
 // destination walks look for (segmented_walk_n through done(),
 // segmented_walk_until through the returned position).
+//
+// A piece that fills up while source elements are left tests them on until
+// one passes: that one is carried to the next piece. So the walk moves on
+// to another destination segment only for an element that will be stored
+// there, never past the room the caller provided (an output that ends
+// exactly where the copy does may have no segment after it).
 template <class It, class S, class P, class C>
 struct copy_if_dst_step {
     It& p;
     const S& e;
     P& pred;
+    copy_if_carry& carry;
 
-    bool done() const { return p == e; }
+    bool done() const { return p == e && !carry.pending; }
 
     template <class L>
     L operator()(L a, L b) {
@@ -172,7 +186,22 @@ struct copy_if_dst_step {
 
     template <class L>
     L piece(L out, L stop, non_segmented_iterator_tag) {
+        if (carry.pending) {
+            if (out == stop) {
+                return out;
+            }
+            *out = *p;
+            ++out;
+            ++p;
+            carry.pending = false;
+        }
         copy_if_chunked(p, e, out, stop, pred, copy_if_can_chunk<It, S, L, C>());
+        if (out == stop) {
+            while (p != e && !pred(*p)) {
+                ++p;
+            }
+            carry.pending = p != e;
+        }
         return out;
     }
 
@@ -180,7 +209,7 @@ struct copy_if_dst_step {
     template <class L>
     L piece(L a, L b, segmented_iterator_tag) {
         const segduo<It, L> r =
-            segmented_copy_if_dst_bounded(p, e, a, b, pred, segmented_iterator_tag(), C());
+            segmented_copy_if_dst_bounded(p, e, a, b, pred, carry, segmented_iterator_tag(), C());
         p = r.first;
         return r.second;
     }
@@ -194,17 +223,20 @@ inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
     if (first == last) {
         return result;
     }
-    copy_if_dst_step<It, S, P, C> step = {first, last, pred};
+    copy_if_carry carry = {false};
+    copy_if_dst_step<It, S, P, C> step = {first, last, pred, carry};
     return segmented_walk_n(result, step);
 }
 
 // Segmented destination bounded by dlast: returns the source position reached
-// (the first untested element when the destination fills first) and the
-// destination position reached (dlast in that case).
+// and the destination position reached (dlast when the destination filled
+// first; the source position is then a carried element, if carry says so,
+// or the first untested one).
 template <class It, class S, class Out, class P, class C>
 inline segduo<It, Out> segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast,
-                                                     P pred, segmented_iterator_tag, C) {
-    copy_if_dst_step<It, S, P, C> step = {first, last, pred};
+                                                     P pred, copy_if_carry& carry,
+                                                     segmented_iterator_tag, C) {
+    copy_if_dst_step<It, S, P, C> step = {first, last, pred, carry};
     const Out out = segmented_walk_until(dfirst, dlast, step);
     return make_segduo(first, out);
 }
