@@ -3,14 +3,15 @@
 // Over a segmented range every piece is handed a reference to one and the
 // same function object, so its state accumulates exactly as in one flat
 // loop, and function objects that cannot be assigned (reference members,
-// lambdas) work as well.
+// lambdas) work as well. Nothing copies it: a move-only function object is
+// moved in and handed back, as by std::for_each.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <functional>
+#include <utility>
 
 namespace tessel {
 namespace container {
@@ -28,12 +29,24 @@ inline F segmented_for_each_dispatch(It first, S last, F f, non_segmented_iterat
 template <class It, class F, class C>
 F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_tag, C);
 
+// Calls the caller's function object through a pointer: what every piece's
+// loop takes by value in place of the object itself.
+template <class F>
+struct call_through {
+    F* f;
+    template <class A>
+    void operator()(A&& a) const {
+        (*f)(std::forward<A>(a));
+    }
+};
+
 template <class F>
 struct for_each_step {
     F& f;
     template <class L>
     void operator()(L a, L b) {
-        segmented_for_each_dispatch(a, b, std::ref(f), typename segmentation_of<L>::type(),
+        const call_through<F> g = {&f};
+        segmented_for_each_dispatch(a, b, g, typename segmentation_of<L>::type(),
                                     typename category_of<L>::type());
     }
 };
@@ -50,7 +63,7 @@ inline F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_
 template <class It, class S, class F>
 inline F segmented_for_each(It first, S last, F f) {
     typedef detail_algo::range_entry<It, S> in;
-    return detail_algo::segmented_for_each_dispatch(first, in::end(first, last), f,
+    return detail_algo::segmented_for_each_dispatch(first, in::end(first, last), std::move(f),
                                                     typename in::segmentation(),
                                                     typename detail_algo::category_of<It>::type());
 }

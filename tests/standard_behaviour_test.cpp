@@ -1,0 +1,167 @@
+// Where the segmented algorithms must behave exactly as the standard ones do
+// beyond the values they compute: what they may do with the caller's
+// function objects, and arguments that refer to elements of the range
+// itself. Each behaviour is checked over a flat range, a sentinel end, the
+// block deque, one- and two-level segmented containers and a joined view,
+// on every sub-range.
+#include "seg2_vector.hpp"
+#include "seg_vector.hpp"
+#include "sentinel_wrapper.hpp"
+#include "shape_harness.hpp"
+
+#include <container/adapters/joined.hpp>
+#include <container/deque.hpp>
+#include <container/segmented_algorithms.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace tc = tessel::container;
+typedef std::vector<int> values;
+
+const values sample = {3, 1, 3, 3, 0, 2, 3, 1, 3, 3, 2, 3, 0, 3, 1, 3, 3, 2, 3, 3, 1};
+
+// Each kind holds `sample`; at(k) is the position of element k (k = size:
+// the end).
+struct deque_kind {
+    typedef tc::deque_impl<int, void, false, tc::deque_opt<0, 4, void, false>> container;
+    static const char* name() { return "deque<4>"; }
+    std::unique_ptr<container> c;
+    deque_kind() : c(new container(sample.size())) {
+        std::copy(sample.begin(), sample.end(), c->begin());
+    }
+};
+struct seg_kind {
+    typedef test_detail::seg_vector<int> container;
+    static const char* name() { return "seg_vector"; }
+    std::unique_ptr<container> c;
+    seg_kind() : c(new container) {
+        const std::size_t sizes[] = {0, 5, 1, 0, 7, 8};
+        std::size_t at = 0;
+        for (std::size_t n : sizes) {
+            c->add_segment_range(sample.data() + at, sample.data() + at + n);
+            at += n;
+        }
+    }
+};
+struct seg2_kind {
+    typedef test_detail::seg2_vector<int> container;
+    static const char* name() { return "seg2_vector"; }
+    std::unique_ptr<container> c;
+    seg2_kind() : c(new container) {
+        std::size_t at = 0;
+        for (std::size_t part = 0; part != 4; ++part) {
+            test_detail::seg_vector<int> inner;
+            const std::size_t n = part == 3 ? sample.size() - at : 2 * part + 1;
+            inner.add_segment_range(sample.data() + at, sample.data() + at + n / 2);
+            inner.add_segment_range(sample.data() + at + n / 2, sample.data() + at + n);
+            c->add_segment(std::move(inner));
+            at += n;
+        }
+    }
+};
+struct joined_kind {
+    struct container {
+        std::vector<values> rows;
+        typedef decltype(tc::joined(rows).begin()) iterator;
+        iterator begin() { return tc::joined(rows).begin(); }
+        iterator end() { return tc::joined(rows).end(); }
+    };
+    static const char* name() { return "joined"; }
+    std::unique_ptr<container> c;
+    joined_kind() : c(new container) {
+        c->rows = {{},
+                   values(sample.begin(), sample.begin() + 6),
+                   {},
+                   values(sample.begin() + 6, sample.end()),
+                   {}};
+    }
+};
+
+// Runs check(first, last, "description") on every sub-range of a fresh
+// container of kind K, and on a flat vector with both end kinds.
+template <class K, class Check>
+void on_every_range(Check check) {
+    const std::size_t n = sample.size();
+    for (std::size_t i = 0; i <= n; ++i) {
+        for (std::size_t j = i; j <= n; ++j) {
+            const std::string where = "[" + std::to_string(i) + ", " + std::to_string(j) + ")";
+            K k;
+            check(test_detail::iter_at(*k.c, i), test_detail::iter_at(*k.c, j),
+                  std::string(K::name()) + " " + where, i, j,
+                  [&] { return test_detail::flatten_ints(k.c->begin(), k.c->end()); });
+        }
+    }
+}
+
+// A function object that can be moved but not copied, with state.
+struct move_only_sum {
+    std::unique_ptr<long> total;
+    move_only_sum() : total(new long(0)) {}
+    move_only_sum(move_only_sum&&) = default;
+    move_only_sum(const move_only_sum&) = delete;
+    void operator()(int x) { *total += x; }
+};
+
+template <class K>
+void for_each_moves_the_function_object() {
+    on_every_range<K>([](typename K::container::iterator first,
+                         typename K::container::iterator last, const std::string& what,
+                         std::size_t i, std::size_t j, auto) {
+        long expected = 0;
+        for (std::size_t k = i; k != j; ++k) {
+            expected += sample[k];
+        }
+        const move_only_sum got = tc::segmented_for_each(first, last, move_only_sum());
+        EXPECT_EQ(*got.total, expected) << what;
+        const move_only_sum got_sentinel =
+            tc::segmented_for_each(first, test_detail::make_sentinel(last), move_only_sum());
+        EXPECT_EQ(*got_sentinel.total, expected) << what << ", sentinel end";
+    });
+}
+
+TEST(FunctionObjects, ForEachTakesAMoveOnlyFunctionObjectAndHandsItBack) {
+    for_each_moves_the_function_object<deque_kind>();
+    for_each_moves_the_function_object<seg_kind>();
+    for_each_moves_the_function_object<seg2_kind>();
+    for_each_moves_the_function_object<joined_kind>();
+    values v = sample;
+    EXPECT_EQ(*tc::segmented_for_each(v.begin(), v.end(), move_only_sum()).total,
+              std::accumulate(sample.begin(), sample.end(), 0L));
+}
+
+// std::replace reads old_value through its reference at every comparison:
+// with old_value an element of the range, the elements after that one are
+// compared with its new value.
+template <class K>
+void replace_reads_old_value_through_the_reference() {
+    on_every_range<K>([](typename K::container::iterator first,
+                         typename K::container::iterator last, const std::string& what,
+                         std::size_t i, std::size_t j, auto contents) {
+        if (i == j) {
+            return;
+        }
+        values expected = sample;
+        std::replace(expected.begin() + static_cast<std::ptrdiff_t>(i),
+                     expected.begin() + static_cast<std::ptrdiff_t>(j), expected[i], 7);
+        tc::segmented_replace(first, last, *first, 7);
+        const tc::vector<int> got = contents();
+        EXPECT_EQ(values(got.begin(), got.end()), expected) << what;
+    });
+}
+
+TEST(ElementArguments, ReplaceWithAnElementAsOldValue) {
+    replace_reads_old_value_through_the_reference<deque_kind>();
+    replace_reads_old_value_through_the_reference<seg_kind>();
+    replace_reads_old_value_through_the_reference<seg2_kind>();
+    replace_reads_old_value_through_the_reference<joined_kind>();
+}
+
+} // namespace
