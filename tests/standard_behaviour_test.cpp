@@ -16,10 +16,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#if __cplusplus >= 202002L
+#include <version>
+#endif
+#if defined(__cpp_lib_ranges)
+#include <ranges>
+#endif
 
 namespace {
 
@@ -163,5 +172,84 @@ TEST(ElementArguments, ReplaceWithAnElementAsOldValue) {
     replace_reads_old_value_through_the_reference<seg2_kind>();
     replace_reads_old_value_through_the_reference<joined_kind>();
 }
+
+// The range forms give what the iterator forms give over begin(r), end(r):
+// over a vector, a C array, the block deque and a temporary joined view
+// (which borrows its elements).
+TEST(RangeOverloads, EveryRangeFormMatchesItsIteratorForm) {
+    const auto is_three = [](int x) { return x == 3; };
+    const auto greater = [](int a, int b) { return a > b; };
+    const values pattern = {3, 1};
+    values v = sample;
+    int a[21];
+    std::copy(sample.begin(), sample.end(), a);
+    deque_kind d;
+    joined_kind j;
+    auto check = [&](auto&& r, const std::string& what) {
+        const auto first = tc::detail_algo::range_begin(r);
+        const auto last = tc::detail_algo::range_end(r);
+        EXPECT_EQ(*tc::segmented_for_each(r, move_only_sum()).total,
+                  *tc::segmented_for_each(first, last, move_only_sum()).total)
+            << what;
+        EXPECT_TRUE(tc::segmented_find_last_if(r, is_three) ==
+                    tc::segmented_find_last_if(first, last, is_three))
+            << what;
+        EXPECT_TRUE(tc::segmented_find_end(r, pattern) ==
+                    tc::segmented_find_end(first, last, pattern.begin(), pattern.end()))
+            << what;
+        EXPECT_TRUE(tc::segmented_is_sorted_until(r) == tc::segmented_is_sorted_until(first, last))
+            << what;
+        EXPECT_TRUE(tc::segmented_is_sorted_until(r, greater) ==
+                    tc::segmented_is_sorted_until(first, last, greater))
+            << what;
+        EXPECT_EQ(tc::segmented_is_sorted(r), tc::segmented_is_sorted(first, last)) << what;
+        values copied;
+        tc::segmented_copy_if(r, std::back_inserter(copied), is_three);
+        EXPECT_EQ(copied,
+                  values(static_cast<std::size_t>(std::count(sample.begin(), sample.end(), 3)), 3))
+            << what;
+        tc::segmented_replace(r, 3, 4);
+        tc::segmented_replace_if(r, is_three, 5);
+        EXPECT_EQ(std::count(first, last, 4), std::count(sample.begin(), sample.end(), 3)) << what;
+        int next = 0;
+        tc::segmented_generate(r, [&next] { return next++; });
+        EXPECT_TRUE(tc::segmented_is_sorted(r)) << what;
+        tc::segmented_fill(r, 9);
+        EXPECT_EQ(std::count(first, last, 9), static_cast<std::ptrdiff_t>(sample.size())) << what;
+    };
+    check(v, "vector");
+    check(a, "C array");
+    check(*d.c, "deque<4>");
+    check(tc::joined(j.c->rows), "temporary joined view");
+}
+
+#if defined(__cpp_lib_ranges) && !defined(__clang__) || defined(_LIBCPP_VERSION)
+// C++20 iterators: their strength comes from iterator_concept (a transform
+// view's iterator is random access, its legacy category only input), and
+// views with move-only iterators and sentinel ends go through the range
+// forms, as with std::ranges.
+TEST(Cxx20Iterators, ViewsWithConceptsMoveOnlyIteratorsAndSentinels) {
+    const values v = {1, 2, 3, 5, 4};
+    const auto doubled = v | std::views::transform([](int x) { return 2 * x; });
+    EXPECT_TRUE(tc::segmented_is_sorted_until(doubled) == doubled.begin() + 4);
+    EXPECT_FALSE(tc::segmented_is_sorted(doubled.begin(), doubled.end()));
+    EXPECT_TRUE(tc::segmented_find_last_if(doubled, [](int x) { return x < 7; }) ==
+                doubled.begin() + 2); // 2 4 6 10 8
+    const int pattern[] = {4, 6};
+    EXPECT_TRUE(tc::segmented_find_end(doubled.begin(), doubled.end(), pattern, pattern + 2) ==
+                doubled.begin() + 1);
+
+    std::istringstream numbers("1 2 3 4 5");
+    values odd;
+    tc::segmented_copy_if(std::views::istream<int>(numbers), std::back_inserter(odd),
+                          [](int x) { return x % 2 != 0; });
+    EXPECT_EQ(odd, (values{1, 3, 5}));
+    std::istringstream more("4 5 6");
+    EXPECT_EQ(*tc::segmented_for_each(std::views::istream<int>(more), move_only_sum()).total, 15);
+
+    const auto counted = std::views::iota(0) | std::views::take(6); // a sentinel end
+    EXPECT_TRUE(tc::segmented_is_sorted(counted));
+}
+#endif
 
 } // namespace

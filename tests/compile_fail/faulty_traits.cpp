@@ -1,6 +1,13 @@
 // A block container's iterator whose traits specialisation lacks one piece,
 // chosen by the macro MISSING_<piece>. Compiling it must fail with the
-// library's message that names the missing piece (traits_check.cmake).
+// library's message that names the missing piece (compile_fail.cmake).
+// case: MISSING_segment_iterator: lacks the typedef segment_iterator
+// case: MISSING_local_iterator: lacks the typedef local_iterator
+// case: MISSING_segment: lacks static segment_iterator segment\(It\)
+// case: MISSING_local: lacks static local_iterator local\(It\)
+// case: MISSING_begin: lacks static local_iterator begin\(segment_iterator\)
+// case: MISSING_end: lacks static local_iterator end\(segment_iterator\)
+// case: MISSING_compose: lacks static It compose\(segment_iterator, local_iterator\)
 #include <container/segmented_algorithms.hpp>
 
 #include <iterator>
@@ -35,16 +42,24 @@ struct segmented_iterator_traits<block_iterator> {
 #endif
 #if !defined(MISSING_segment_iterator) && !defined(MISSING_local_iterator)
 #ifndef MISSING_segment
-    static segment_iterator segment(const block_iterator& it) { return it.block; }
+    static segment_iterator segment(const block_iterator& it) {
+        return it.block;
+    }
 #endif
 #ifndef MISSING_local
-    static local_iterator local(const block_iterator& it) { return it.cur; }
+    static local_iterator local(const block_iterator& it) {
+        return it.cur;
+    }
 #endif
 #ifndef MISSING_begin
-    static local_iterator begin(segment_iterator s) { return *s; }
+    static local_iterator begin(segment_iterator s) {
+        return *s;
+    }
 #endif
 #ifndef MISSING_end
-    static local_iterator end(segment_iterator s) { return *s + 4; }
+    static local_iterator end(segment_iterator s) {
+        return *s + 4;
+    }
 #endif
 #ifndef MISSING_compose
     static block_iterator compose(segment_iterator s, local_iterator p) {

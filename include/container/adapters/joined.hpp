@@ -13,6 +13,7 @@
 #define TESSEL_CONTAINER_ADAPTERS_JOINED_HPP
 
 #include <container/adapters/joined_iterator.hpp>
+#include <container/detail_algo/range_access.hpp>
 
 #include <iterator>
 #include <memory>
@@ -60,6 +61,10 @@ template <class R>
 inline joined_view<R> joined(R& r) noexcept {
     return joined_view<R>(r);
 }
+
+// Positions point into the outer range, not into the view object.
+template <class R>
+struct enable_borrowed_range<joined_view<R>> : std::true_type {};
 
 // The view would outlive a temporary range.
 template <class R>

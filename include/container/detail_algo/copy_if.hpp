@@ -16,12 +16,14 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/unrolled_loop.hpp>
 
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace tessel {
 namespace container {
@@ -51,14 +53,14 @@ struct copy_if_body {
 // every element.
 template <class It, class S, class L, class P>
 inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop, P& pred) {
-    It q = p;
+    It q = std::move(p); // moved: an input iterator may be move-only
     const S end = e;
     L o = out;
     copy_if_body<L, P> body = {o, pred};
     for (; o != stop && q != end; ++q) { // q is consumed whether it passed or not
         body(q);
     }
-    p = q;
+    p = std::move(q);
     out = o;
 }
 
@@ -130,7 +132,7 @@ inline Out copy_if_loop(It first, It last, Out result, P& pred, std::true_type) 
 template <class It, class S, class Out, class P, class C>
 inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
                                           const non_segmented_iterator_tag&, C) {
-    return copy_if_loop(first, last, result, pred, unrollable<It, S, C>());
+    return copy_if_loop(std::move(first), last, result, pred, unrollable<It, S, C>());
 }
 
 template <class It, class S, class Out, class P, class C>
@@ -152,7 +154,7 @@ segduo<It, Out> segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out 
 template <class It, class S, class Out, class P, class C>
 inline Out segmented_copy_if_dispatch(It first, S last, Out result, P pred,
                                       non_segmented_iterator_tag, C) {
-    return segmented_copy_if_dst_dispatch(first, last, result, pred,
+    return segmented_copy_if_dst_dispatch(std::move(first), last, result, pred,
                                           typename copy_if_dst_path<It, S, Out>::type(), C());
 }
 
@@ -268,9 +270,18 @@ inline Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, seg
 template <class It, class S, class Out, class P>
 inline Out segmented_copy_if(It first, S last, Out result, P pred) {
     typedef detail_algo::range_entry<It, S> in;
-    return detail_algo::segmented_copy_if_dispatch(first, in::end(first, last), result, pred,
+    // The end first: first itself is then moved on (it may be move-only).
+    const typename in::end_type& end = in::end(first, last);
+    return detail_algo::segmented_copy_if_dispatch(std::move(first), end, result, pred,
                                                    typename in::segmentation(),
                                                    typename detail_algo::category_of<It>::type());
+}
+
+// The range form: segmented_copy_if(begin(r), end(r), result, pred).
+template <class R, class Out, class P>
+inline typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
+segmented_copy_if(R&& r, Out result, P pred) {
+    return segmented_copy_if(detail_algo::range_begin(r), detail_algo::range_end(r), result, pred);
 }
 
 } // namespace container

@@ -9,7 +9,10 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 
 #include <container/detail_algo/generate.hpp>
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+
+#include <type_traits>
 
 namespace tessel {
 namespace container {
@@ -39,6 +42,13 @@ inline void segmented_fill(It first, S last, const T& value) {
     detail_algo::segmented_fill_range(first, in::end(first, last), value,
                                       typename in::segmentation(),
                                       typename detail_algo::category_of<It>::type());
+}
+
+// The range form: segmented_fill(begin(r), end(r), value).
+template <class R, class T>
+inline typename std::enable_if<detail_algo::is_range<R>::value>::type
+segmented_fill(R&& r, const T& value) {
+    segmented_fill(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }
 
 } // namespace container

@@ -13,10 +13,12 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
 
 #include <container/detail_algo/find_last_if.hpp>
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
 #include <iterator>
+#include <type_traits>
 
 namespace tessel {
 namespace container {
@@ -177,6 +179,18 @@ inline It segmented_find_end(It first, S last, PatIt s_first, PatEnd s_last) {
     return detail_algo::find_end_scan(first, in::end(first, last), s_first, s_last,
                                       detail_algo::find_end_equal(),
                                       typename detail_algo::category_of<It>::type());
+}
+
+// The range form: the last occurrence of the range pattern in r, as a
+// position in r (which must outlive the call).
+template <class R, class P>
+inline typename std::enable_if<detail_algo::is_range<R>::value && detail_algo::is_range<P>::value,
+                               typename detail_algo::range_iterator<R>::type>::type
+segmented_find_end(R&& r, P&& pattern) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_find_end: the position found would dangle in a temporary range");
+    return segmented_find_end(detail_algo::range_begin(r), detail_algo::range_end(r),
+                              detail_algo::range_begin(pattern), detail_algo::range_end(pattern));
 }
 
 } // namespace container

@@ -6,11 +6,13 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
 
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/unrolled_loop.hpp>
 
 #include <iterator>
+#include <type_traits>
 
 namespace tessel {
 namespace container {
@@ -96,6 +98,16 @@ inline It segmented_find_last_if(It first, S last, Pred pred) {
     return detail_algo::find_last_if_scan(first, in::end(first, last), pred,
                                           typename in::segmentation(),
                                           typename detail_algo::category_of<It>::type());
+}
+
+// The range form: a position in r, which must outlive the call.
+template <class R, class Pred>
+inline typename std::enable_if<detail_algo::is_range<R>::value,
+                               typename detail_algo::range_iterator<R>::type>::type
+segmented_find_last_if(R&& r, Pred pred) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_find_last_if: the position found would dangle in a temporary range");
+    return segmented_find_last_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
 
 } // namespace container

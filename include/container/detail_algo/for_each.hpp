@@ -8,9 +8,11 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
+#include <type_traits>
 #include <utility>
 
 namespace tessel {
@@ -63,9 +65,18 @@ inline F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_
 template <class It, class S, class F>
 inline F segmented_for_each(It first, S last, F f) {
     typedef detail_algo::range_entry<It, S> in;
-    return detail_algo::segmented_for_each_dispatch(first, in::end(first, last), std::move(f),
+    // The end first: first itself is then moved on (it may be move-only).
+    const typename in::end_type& end = in::end(first, last);
+    return detail_algo::segmented_for_each_dispatch(std::move(first), end, std::move(f),
                                                     typename in::segmentation(),
                                                     typename detail_algo::category_of<It>::type());
+}
+
+// The range form: segmented_for_each(begin(r), end(r), f).
+template <class R, class F>
+inline typename std::enable_if<detail_algo::is_range<R>::value, F>::type segmented_for_each(R&& r,
+                                                                                            F f) {
+    return segmented_for_each(detail_algo::range_begin(r), detail_algo::range_end(r), std::move(f));
 }
 
 } // namespace container

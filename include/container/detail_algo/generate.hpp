@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
@@ -94,6 +95,13 @@ inline void segmented_generate(It first, S last, G g) {
     detail_algo::segmented_generate_dispatch(first, in::end(first, last), g,
                                              typename in::segmentation(),
                                              typename detail_algo::category_of<It>::type());
+}
+
+// The range form: segmented_generate(begin(r), end(r), g).
+template <class R, class G>
+inline typename std::enable_if<detail_algo::is_range<R>::value>::type segmented_generate(R&& r,
+                                                                                         G g) {
+    segmented_generate(detail_algo::range_begin(r), detail_algo::range_end(r), g);
 }
 
 } // namespace container

@@ -9,9 +9,13 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/unrolled_loop.hpp>
+
+#include <type_traits>
+#include <utility>
 
 namespace tessel {
 namespace container {
@@ -167,8 +171,11 @@ inline It segmented_is_sorted_until(It first, S last, Comp comp) {
         typename detail_algo::category_of<It>::type());
 }
 
+// Two-argument forms: an iterator and an end (the range forms below take a
+// range and a comparator).
 template <class It, class S>
-inline It segmented_is_sorted_until(It first, S last) {
+inline typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
+segmented_is_sorted_until(It first, S last) {
     return segmented_is_sorted_until(first, last, segmented_default_less());
 }
 
@@ -178,8 +185,41 @@ inline bool segmented_is_sorted(It first, S last, Comp comp) {
 }
 
 template <class It, class S>
-inline bool segmented_is_sorted(It first, S last) {
+inline typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, bool>::type
+segmented_is_sorted(It first, S last) {
     return segmented_is_sorted(first, last, segmented_default_less());
+}
+
+// The range forms. is_sorted_until hands back a position in r, which must
+// outlive the call.
+template <class R, class Comp>
+inline typename std::enable_if<detail_algo::is_range<R>::value,
+                               typename detail_algo::range_iterator<R>::type>::type
+segmented_is_sorted_until(R&& r, Comp comp) {
+    static_assert(
+        detail_algo::is_borrowed<R>::value,
+        "segmented_is_sorted_until: the position found would dangle in a temporary range");
+    return segmented_is_sorted_until(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
+}
+
+template <class R>
+inline typename std::enable_if<detail_algo::is_range<R>::value,
+                               typename detail_algo::range_iterator<R>::type>::type
+segmented_is_sorted_until(R&& r) {
+    return segmented_is_sorted_until(std::forward<R>(r), segmented_default_less());
+}
+
+template <class R, class Comp>
+inline typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
+segmented_is_sorted(R&& r, Comp comp) {
+    return segmented_is_sorted(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
+}
+
+template <class R>
+inline typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
+segmented_is_sorted(R&& r) {
+    return segmented_is_sorted(detail_algo::range_begin(r), detail_algo::range_end(r),
+                               segmented_default_less());
 }
 
 } // namespace container

@@ -7,8 +7,11 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 
+#include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
+
+#include <type_traits>
 
 namespace tessel {
 namespace container {
@@ -88,6 +91,19 @@ inline void segmented_replace_if(It first, S last, Pred pred, const T& new_value
     detail_algo::segmented_replace_if_dispatch(first, in::end(first, last), pred, new_value,
                                                typename in::segmentation(),
                                                typename detail_algo::category_of<It>::type());
+}
+
+// The range forms: the iterator forms over begin(r), end(r).
+template <class R, class T>
+inline typename std::enable_if<detail_algo::is_range<R>::value>::type
+segmented_replace(R&& r, const T& old_value, const T& new_value) {
+    segmented_replace(detail_algo::range_begin(r), detail_algo::range_end(r), old_value, new_value);
+}
+
+template <class R, class Pred, class T>
+inline typename std::enable_if<detail_algo::is_range<R>::value>::type
+segmented_replace_if(R&& r, Pred pred, const T& new_value) {
+    segmented_replace_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred, new_value);
 }
 
 } // namespace container

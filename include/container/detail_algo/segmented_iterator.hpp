@@ -175,9 +175,18 @@ struct range_segmentation<It, It> {
     typedef typename segmentation_of<It>::type type;
 };
 
-template <class It>
+// The strength of an iterator: C++20's iterator_concept where the iterator
+// has one (a view's iterator may be random access and still name only
+// input_iterator_tag as its legacy category, or name none at all), its
+// legacy category otherwise.
+template <class It, class = void>
 struct category_of {
     typedef typename std::iterator_traits<It>::iterator_category type;
+};
+
+template <class It>
+struct category_of<It, typename always_void<typename It::iterator_concept>::type> {
+    typedef typename It::iterator_concept type;
 };
 
 // Whether a category tag is random access (or a refinement of it).

@@ -1,0 +1,134 @@
+// Range access for the range overloads of the algorithms: begin and end of
+// anything that has them (member functions, free functions found by
+// argument-dependent lookup, arrays), through std::ranges from C++20 (which
+// also takes ranges whose end is a sentinel and views whose iterators are
+// move-only), through std::begin/std::end before.
+//
+// An algorithm that hands back a position into its range refuses an rvalue
+// range whose positions would dangle once the call returns: only lvalues
+// and, from C++20, borrowed ranges (views that do not own their elements)
+// may be passed as rvalues there.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_RANGE_ACCESS_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_RANGE_ACCESS_HPP
+
+#include <container/detail_algo/segmented_iterator.hpp>
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+#if __cplusplus >= 202002L
+#include <version>
+#endif
+#if defined(__cpp_lib_ranges)
+#include <ranges>
+#endif
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+#if defined(__cpp_lib_ranges)
+template <class R>
+constexpr auto range_begin(R& r) -> decltype(std::ranges::begin(r)) {
+    return std::ranges::begin(r);
+}
+template <class R>
+constexpr auto range_end(R& r) -> decltype(std::ranges::end(r)) {
+    return std::ranges::end(r);
+}
+#else
+namespace adl {
+using std::begin;
+using std::end;
+template <class R>
+auto range_begin(R& r) -> decltype(begin(r)) {
+    return begin(r);
+}
+template <class R>
+auto range_end(R& r) -> decltype(end(r)) {
+    return end(r);
+}
+} // namespace adl
+using adl::range_begin;
+using adl::range_end;
+#endif
+
+// Whether R (as an lvalue) has a begin and an end.
+template <class R, class = void>
+struct is_range : std::false_type {};
+
+template <class R>
+struct is_range<R, decltype((void)range_begin(std::declval<R&>()),
+                            (void)range_end(std::declval<R&>()))> : std::true_type {};
+
+// Whether It names an iterator: a strength (iterator_concept or a legacy
+// category) is known for it.
+template <class It, class = void>
+struct has_legacy_category : std::false_type {};
+
+template <class It>
+struct has_legacy_category<
+    It, typename always_void<typename std::iterator_traits<It>::iterator_category>::type>
+    : std::true_type {};
+
+template <class It, class = void>
+struct has_iterator_concept : std::false_type {};
+
+template <class It>
+struct has_iterator_concept<It, typename always_void<typename It::iterator_concept>::type>
+    : std::true_type {};
+
+template <class It>
+struct is_iterator : std::integral_constant<bool, has_legacy_category<It>::value ||
+                                                      has_iterator_concept<It>::value> {};
+
+// The iterator of a range argument; no type for a non-range, so that a
+// range form drops out of overload resolution.
+template <class R, class = void>
+struct range_iterator {};
+
+template <class R>
+struct range_iterator<R, typename always_void<decltype(range_begin(std::declval<R&>()))>::type> {
+    typedef decltype(range_begin(std::declval<R&>())) type;
+};
+
+// Whether [It, S) is an iterator and an end it compares with: what tells an
+// iterator form from a range form taking the same number of arguments.
+template <class It, class S, class = void>
+struct is_iterator_range : std::false_type {};
+
+template <class It, class S>
+struct is_iterator_range<
+    It, S,
+    typename always_void<decltype(std::declval<const It&>() != std::declval<const S&>())>::type>
+    : is_iterator<It> {};
+
+} // namespace detail_algo
+
+// A view whose positions point into storage it does not own, so that they
+// stay valid when the view itself is a temporary, says so here (from C++20
+// std::ranges::enable_borrowed_range says the same).
+template <class R>
+struct enable_borrowed_range : std::false_type {};
+
+namespace detail_algo {
+
+// Whether positions into a range argument of type R (as deduced for R&&)
+// outlive the call: an lvalue, or a borrowed range.
+template <class R>
+struct is_borrowed
+    : std::integral_constant<bool, std::is_lvalue_reference<R>::value ||
+                                       enable_borrowed_range<typename std::remove_cv<
+                                           typename std::remove_reference<R>::type>::type>::value
+#if defined(__cpp_lib_ranges)
+                                       || std::ranges::borrowed_range<R>
+#endif
+                             > {
+};
+
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
+#endif
