@@ -1,0 +1,37 @@
+// Constant evaluation. From C++20 the algorithms, the walks and the
+// library's iterators are constexpr, as the standard algorithms are; the
+// forms that only pay off at run time (memmove and memcpy, the local copy of
+// a generator) step aside while the compiler evaluates a constant
+// expression.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_CONSTEXPR_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_CONSTEXPR_HPP
+
+#if __cplusplus >= 202002L
+#include <type_traits>
+#include <version>
+#endif
+
+#if defined(__cpp_lib_is_constant_evaluated) && defined(__cpp_constexpr_dynamic_alloc)
+#define TESSEL_CONTAINER_CONSTEXPR constexpr
+#else
+#define TESSEL_CONTAINER_CONSTEXPR
+#endif
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// True while a constant expression is evaluated (never before C++20).
+TESSEL_CONTAINER_CONSTEXPR inline bool in_constant_evaluation() noexcept {
+#if defined(__cpp_lib_is_constant_evaluated) && defined(__cpp_constexpr_dynamic_alloc)
+    return std::is_constant_evaluated();
+#else
+    return false;
+#endif
+}
+
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
+#endif
