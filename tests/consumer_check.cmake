@@ -1,16 +1,38 @@
-# Installs the library into a scratch prefix, then configures, builds and
-# runs a separate project that finds it with find_package(tessel).
+# Installs the library into a scratch prefix, checks the installed layout
+# (every header of the source tree under include/tessel/container, nothing
+# under include/container), then configures, builds and runs a separate
+# project that finds it with find_package(tessel).
 cmake_minimum_required(VERSION 3.20)
 set(work "${BINARY_DIR}/consumer_check")
 file(REMOVE_RECURSE "${work}")
-foreach(step
-        "${CMAKE_COMMAND};--install;${BINARY_DIR};--prefix;${work}/prefix"
-        "${CMAKE_COMMAND};-S;${SOURCE_DIR}/consumer;-B;${work}/build;-DCMAKE_PREFIX_PATH=${work}/prefix;-DCMAKE_CXX_COMPILER=${CXX};-DCMAKE_BUILD_TYPE=Release"
-        "${CMAKE_COMMAND};--build;${work}/build"
-        "${work}/build/consumer")
+
+function(run step)
     execute_process(COMMAND ${step} RESULT_VARIABLE rv OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rv EQUAL 0)
         message(FATAL_ERROR "step failed (${rv}): ${step}\n${out}\n${err}")
     endif()
+    set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+run("${CMAKE_COMMAND};--install;${BINARY_DIR};--prefix;${work}/prefix")
+
+set(installed "${work}/prefix/include/tessel")
+if(EXISTS "${work}/prefix/include/container")
+    message(FATAL_ERROR "headers installed under include/container; expected include/tessel")
+endif()
+file(GLOB_RECURSE headers RELATIVE "${INCLUDE_DIR}" "${INCLUDE_DIR}/container/*")
+list(LENGTH headers count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no headers found under ${INCLUDE_DIR}/container")
+endif()
+foreach(header IN LISTS headers)
+    if(NOT EXISTS "${installed}/${header}")
+        message(FATAL_ERROR "${header} is not installed under include/tessel")
+    endif()
 endforeach()
-message(STATUS "consumer built against the installed package and ran: ${out}")
+
+run("${CMAKE_COMMAND};-S;${SOURCE_DIR}/consumer;-B;${work}/build;-DCMAKE_PREFIX_PATH=${work}/prefix;-DCMAKE_CXX_COMPILER=${CXX};-DCMAKE_BUILD_TYPE=Release")
+run("${CMAKE_COMMAND};--build;${work}/build")
+run("${work}/build/consumer")
+message(STATUS "${count} headers installed under include/tessel; the consumer built against "
+               "them and ran: ${out}")

@@ -7,6 +7,9 @@
 // i % block_size. Exactly the slots from start / block_size through
 // finish / block_size hold blocks, so `finish` always lies in an allocated
 // block and end() is a real position in normal form.
+//
+// The allocator is reached through std::allocator_traits (rebound for the
+// map), so a minimal allocator is enough.
 #ifndef TESSEL_CONTAINER_DEQUE_HPP
 #define TESSEL_CONTAINER_DEQUE_HPP
 
@@ -18,6 +21,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <type_traits>
 
 namespace tessel {
@@ -27,14 +31,25 @@ namespace container {
 // block pointers. Options is a deque_opt whose stored_size is the index type.
 template <class Allocator, class Options, bool Flag>
 class deque_base : private Allocator {
+    typedef std::allocator_traits<Allocator> alloc_traits;
+
 public:
-    typedef typename Allocator::value_type value_type;
+    typedef typename alloc_traits::value_type value_type;
     typedef value_type* block_pointer;
     typedef block_pointer* index_pointer;
     typedef typename Options::stored_size stored_size;
     typedef std::size_t size_type;
-    typedef typename Allocator::template rebind<block_pointer>::other map_allocator_type;
+    typedef typename alloc_traits::template rebind_alloc<block_pointer> map_allocator_type;
 
+private:
+    typedef std::allocator_traits<map_allocator_type> map_traits;
+
+    // Blocks and the map are kept as plain pointers.
+    static_assert(std::is_same<typename alloc_traits::pointer, block_pointer>::value &&
+                      std::is_same<typename map_traits::pointer, index_pointer>::value,
+                  "deque_impl: the allocator's pointer type must be value_type*");
+
+public:
     static const size_type block_size =
         dtl::deque_block_size<value_type, Options::block_bytes::value,
                               Options::block_size::value>::value;
@@ -55,7 +70,8 @@ protected:
     ~deque_base() {
         if (m_map) {
             prot_deallocate_nodes(m_map + m_start / block_size, m_map + m_finish / block_size + 1);
-            map_allocator_type(elem_alloc()).deallocate(m_map, m_map_size);
+            map_allocator_type map_alloc(elem_alloc());
+            map_traits::deallocate(map_alloc, m_map, m_map_size);
         }
     }
 
@@ -77,12 +93,13 @@ protected:
         const size_type map_size = num_blocks + 2 > 4 ? num_blocks + 2 : 4;
 
         map_allocator_type map_alloc(elem_alloc());
-        const index_pointer map = map_alloc.allocate(map_size); // bad_alloc above its maximum
+        // Above the map allocator's own maximum, its allocate throws.
+        const index_pointer map = map_traits::allocate(map_alloc, map_size);
         const size_type first_slot = (map_size - num_blocks) / 2;
         try {
             prot_allocate_nodes(map + first_slot, num_blocks);
         } catch (...) {
-            map_alloc.deallocate(map, map_size);
+            map_traits::deallocate(map_alloc, map, map_size);
             throw;
         }
         m_map = map;
@@ -96,7 +113,7 @@ protected:
         size_type i = 0;
         try {
             for (; i != count; ++i) {
-                slots[i] = elem_alloc().allocate(block_size);
+                slots[i] = alloc_traits::allocate(elem_alloc(), block_size);
             }
         } catch (...) {
             prot_deallocate_nodes(slots, slots + i);
@@ -106,7 +123,7 @@ protected:
 
     void prot_deallocate_nodes(index_pointer first, index_pointer last) noexcept {
         for (; first != last; ++first) {
-            elem_alloc().deallocate(*first, block_size);
+            alloc_traits::deallocate(elem_alloc(), *first, block_size);
         }
     }
 
@@ -119,7 +136,8 @@ protected:
 
 private:
     size_type max_index() const noexcept {
-        const size_type alloc_max = static_cast<const Allocator&>(*this).max_size();
+        const size_type alloc_max =
+            static_cast<size_type>(alloc_traits::max_size(static_cast<const Allocator&>(*this)));
         const size_type index_max = static_cast<size_type>(std::numeric_limits<stored_size>::max());
         return alloc_max < index_max ? alloc_max : index_max;
     }
@@ -169,6 +187,8 @@ class deque_impl
     static_assert(options::block_bytes::value <= std::numeric_limits<unsigned int>::max() &&
                       options::block_size::value <= std::numeric_limits<unsigned int>::max(),
                   "deque_impl: the iterator keeps the block options as unsigned int");
+    static_assert(std::is_same<typename base_type::value_type, T>::value,
+                  "deque_impl: the allocator's value_type must be the element type");
 
 public:
     typedef T value_type;

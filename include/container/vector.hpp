@@ -5,6 +5,11 @@
 // in dtl::insert_emplace_proxy. Capacity grows by 8/5 (1, 2, 3, 4, 6, 9, 14,
 // ...); a new buffer is installed only after every element has been moved into
 // it, so a failed growth leaves the vector unchanged.
+//
+// The allocator is reached through std::allocator_traits, so a minimal
+// allocator (value_type, allocate, deallocate) works, and the propagation
+// traits decide what moves and copies do with a stateful one. Elements are
+// built in place, not through the allocator's construct.
 #ifndef TESSEL_CONTAINER_VECTOR_HPP
 #define TESSEL_CONTAINER_VECTOR_HPP
 
@@ -16,6 +21,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <tuple>
 #include <type_traits>
@@ -58,7 +64,7 @@ struct build_index_tuple<0, I...> {
 template <class Allocator, class... Args>
 class insert_emplace_proxy {
 public:
-    typedef typename Allocator::value_type value_type;
+    typedef typename std::allocator_traits<Allocator>::value_type value_type;
 
     explicit insert_emplace_proxy(Args&&... args) : m_args(std::forward<Args>(args)...) {}
 
@@ -123,24 +129,34 @@ struct vector_allocator<T, void> {
 // buffer but never touches the elements.
 template <class Allocator, class StoredSizeType, class Version>
 class vector_alloc_holder : private Allocator {
+    typedef std::allocator_traits<Allocator> alloc_traits;
+
 public:
     typedef Allocator allocator_type;
-    typedef typename Allocator::value_type value_type;
+    typedef typename alloc_traits::value_type value_type;
     typedef value_type* pointer;
     typedef StoredSizeType size_type;
     typedef Version alloc_version;
 
+    // The buffer is kept as a plain pointer.
+    static_assert(std::is_same<typename alloc_traits::pointer, value_type*>::value,
+                  "vector: the allocator's pointer type must be value_type*");
+
     vector_alloc_holder() noexcept : m_start(), m_size(), m_capacity() {}
 
-    // Allocates exactly initial_capacity elements (nothing for 0).
-    explicit vector_alloc_holder(size_type initial_capacity) : vector_alloc_holder() {
+    // Allocates exactly initial_capacity elements (nothing for 0) with a; a
+    // copy-constructed vector passes the allocator the source selects.
+    explicit vector_alloc_holder(size_type initial_capacity, const Allocator& a = Allocator())
+        : Allocator(a), m_start(), m_size(), m_capacity() {
         if (initial_capacity != 0) {
             m_start = allocate_checked(initial_capacity);
             m_capacity = initial_capacity;
         }
     }
 
-    vector_alloc_holder(vector_alloc_holder&& other) noexcept : vector_alloc_holder() {
+    // The allocator moves with the buffer, which only it may release.
+    vector_alloc_holder(vector_alloc_holder&& other) noexcept
+        : Allocator(std::move(other.alloc())), m_start(), m_size(), m_capacity() {
         steal_resources(other);
     }
 
@@ -150,14 +166,21 @@ public:
     ~vector_alloc_holder() { deallocate_buffer(); }
 
     allocator_type& alloc() noexcept { return *this; }
-    size_type max_size() const noexcept { return static_cast<const Allocator&>(*this).max_size(); }
+    const allocator_type& alloc() const noexcept { return *this; }
+    size_type max_size() const noexcept {
+        return static_cast<size_type>(alloc_traits::max_size(alloc()));
+    }
 
     // Allocates exactly count elements; length_error above the maximum size.
     pointer allocate_checked(size_type count) {
         if (count > max_size()) {
             throw_length_error("get_next_capacity, allocator's max size reached");
         }
-        return alloc().allocate(count);
+        return alloc_traits::allocate(alloc(), count);
+    }
+
+    void deallocate(pointer p, size_type count) noexcept {
+        alloc_traits::deallocate(alloc(), p, count);
     }
 
     size_type get_next_capacity(size_type additional) const {
@@ -169,7 +192,7 @@ public:
     // the holder with a null pointer and capacity 0.
     void deallocate_buffer() noexcept {
         if (m_capacity != 0) {
-            alloc().deallocate(m_start, m_capacity);
+            deallocate(m_start, m_capacity);
         }
         m_start = pointer();
         m_capacity = 0;
@@ -209,6 +232,16 @@ public:
 private:
     typedef vector_alloc_holder<allocator_type, size_type, std::integral_constant<unsigned, 1>>
         holder_type;
+    typedef std::allocator_traits<allocator_type> alloc_traits;
+    // A moved-from buffer can change hands when the allocator goes with it or
+    // any instance may release it.
+    typedef std::integral_constant<bool,
+                                   alloc_traits::propagate_on_container_move_assignment::value ||
+                                       alloc_traits::is_always_equal::value>
+        move_steals;
+
+    static_assert(std::is_same<typename alloc_traits::value_type, T>::value,
+                  "vector: the allocator's value_type must be the element type");
 
 public:
     vector() noexcept {}
@@ -223,7 +256,9 @@ public:
         m_holder.m_size = n;
     }
 
-    vector(const vector& other) : m_holder(other.size()) {
+    vector(const vector& other)
+        : m_holder(other.size(),
+                   alloc_traits::select_on_container_copy_construction(other.m_holder.alloc())) {
         dtl::uninitialized_copy_n(other.m_holder.m_start, other.size(), m_holder.m_start);
         m_holder.m_size = other.size();
     }
@@ -234,17 +269,18 @@ public:
 
     vector& operator=(const vector& other) {
         if (this != &other) {
+            priv_copy_assign_alloc(other.m_holder.alloc(),
+                                   typename alloc_traits::propagate_on_container_copy_assignment());
             assign(other.m_holder.m_start, other.m_holder.m_start + other.size());
         }
         return *this;
     }
 
-    // Releases this vector's buffer first, then takes over other's.
-    vector& operator=(vector&& other) noexcept {
+    // Releases this vector's buffer first, then takes over other's; when the
+    // allocators differ and stay put, moves the elements one by one instead.
+    vector& operator=(vector&& other) noexcept(move_steals::value) {
         if (this != &other) {
-            destroy_all();
-            m_holder.deallocate_buffer();
-            m_holder.steal_resources(other.m_holder);
+            priv_move_assign(other, move_steals());
         }
         return *this;
     }
@@ -261,7 +297,7 @@ public:
             // fail, the vector is left empty.
             clear();
             m_holder.deallocate_buffer();
-            m_holder.m_start = m_holder.alloc().allocate(n);
+            m_holder.m_start = m_holder.allocate_checked(n);
             m_holder.m_capacity = n;
             dtl::uninitialized_copy_n(first, n, m_holder.m_start);
         } else {
@@ -287,7 +323,7 @@ public:
                 dtl::uninitialized_move_if_noexcept(old_start, old_start + m_holder.m_size,
                                                     new_start);
             } catch (...) {
-                m_holder.alloc().deallocate(new_start, n);
+                m_holder.deallocate(new_start, n);
                 throw;
             }
             install_buffer(new_start, n);
@@ -349,6 +385,39 @@ private:
 
     void destroy_all() noexcept { dtl::destroy_range(m_holder.m_start, end_ptr()); }
 
+    void priv_move_assign(vector& other, std::true_type) noexcept {
+        destroy_all();
+        m_holder.deallocate_buffer();
+        priv_move_assign_alloc(other.m_holder.alloc(),
+                               typename alloc_traits::propagate_on_container_move_assignment());
+        m_holder.steal_resources(other.m_holder);
+    }
+
+    void priv_move_assign(vector& other, std::false_type) {
+        if (m_holder.alloc() == other.m_holder.alloc()) {
+            priv_move_assign(other, std::true_type());
+        } else {
+            assign(std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()));
+            other.clear();
+        }
+    }
+
+    void priv_move_assign_alloc(allocator_type& from, std::true_type) noexcept {
+        m_holder.alloc() = std::move(from);
+    }
+    void priv_move_assign_alloc(allocator_type&, std::false_type) noexcept {}
+
+    // The buffer belongs to the old allocator: released by it before the
+    // allocator is replaced by an unequal one.
+    void priv_copy_assign_alloc(const allocator_type& from, std::true_type) {
+        if (m_holder.alloc() != from) {
+            clear();
+            m_holder.deallocate_buffer();
+        }
+        m_holder.alloc() = from;
+    }
+    void priv_copy_assign_alloc(const allocator_type&, std::false_type) noexcept {}
+
     // Switches to new_start, whose elements were moved from the current
     // buffer: destroys the old elements and releases the old buffer.
     void install_buffer(T* new_start, size_type new_capacity) noexcept {
@@ -388,7 +457,7 @@ private:
     template <class Proxy>
     T* priv_insert_forward_range_no_capacity(T* pos, Proxy& proxy) {
         const size_type new_capacity = m_holder.get_next_capacity(1);
-        T* const new_start = m_holder.alloc().allocate(new_capacity);
+        T* const new_start = m_holder.allocate_checked(new_capacity);
         return priv_insert_forward_range_new_allocation(new_start, new_capacity, pos, proxy);
     }
 
@@ -400,7 +469,7 @@ private:
             new_pos = dtl::uninitialized_move_and_insert_alloc(m_holder.m_start, pos, end_ptr(),
                                                                new_start, proxy);
         } catch (...) {
-            m_holder.alloc().deallocate(new_start, new_capacity);
+            m_holder.deallocate(new_start, new_capacity);
             throw;
         }
         const size_type new_size = m_holder.m_size + 1;
