@@ -9,6 +9,7 @@
 #define TESSEL_CONTAINER_DEQUE_ITERATOR_HPP
 
 #include <container/deque_options.hpp>
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <cstddef>
@@ -40,19 +41,22 @@ public:
     static const std::size_t block_size =
         dtl::deque_block_size<value_type, BlockBytes, BlockSize>::value;
 
-    deque_iterator() noexcept : m_cur(), m_node() {}
-    deque_iterator(pointer cur, index_pointer node) noexcept : m_cur(cur), m_node(node) {}
-    deque_iterator(const mutable_iterator& other) noexcept
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator() noexcept : m_cur(), m_node() {}
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator(pointer cur, index_pointer node) noexcept
+        : m_cur(cur), m_node(node) {}
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator(const mutable_iterator& other) noexcept
         : m_cur(other.get_cur()), m_node(other.get_node()) {}
 
-    pointer get_cur() const noexcept { return m_cur; }
-    index_pointer get_node() const noexcept { return m_node; }
+    TESSEL_CONTAINER_CONSTEXPR pointer get_cur() const noexcept { return m_cur; }
+    TESSEL_CONTAINER_CONSTEXPR index_pointer get_node() const noexcept { return m_node; }
 
-    reference operator*() const noexcept { return *m_cur; }
-    pointer operator->() const noexcept { return m_cur; }
-    reference operator[](difference_type n) const noexcept { return *(*this + n); }
+    TESSEL_CONTAINER_CONSTEXPR reference operator*() const noexcept { return *m_cur; }
+    TESSEL_CONTAINER_CONSTEXPR pointer operator->() const noexcept { return m_cur; }
+    TESSEL_CONTAINER_CONSTEXPR reference operator[](difference_type n) const noexcept {
+        return *(*this + n);
+    }
 
-    deque_iterator& operator++() noexcept {
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator& operator++() noexcept {
         if (m_cur == *m_node + (block_size - 1)) {
             ++m_node;
             m_cur = *m_node;
@@ -61,12 +65,12 @@ public:
         }
         return *this;
     }
-    deque_iterator operator++(int) noexcept {
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator operator++(int) noexcept {
         deque_iterator old(*this);
         ++*this;
         return old;
     }
-    deque_iterator& operator--() noexcept {
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator& operator--() noexcept {
         if (m_cur == *m_node) {
             --m_node;
             m_cur = *m_node + (block_size - 1);
@@ -75,13 +79,13 @@ public:
         }
         return *this;
     }
-    deque_iterator operator--(int) noexcept {
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator operator--(int) noexcept {
         deque_iterator old(*this);
         --*this;
         return old;
     }
 
-    deque_iterator& operator+=(difference_type n) noexcept {
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator& operator+=(difference_type n) noexcept {
         const difference_type bs = static_cast<difference_type>(block_size);
         const difference_type offset = n + (m_cur - *m_node);
         if (offset >= 0 && offset < bs) {
@@ -94,18 +98,24 @@ public:
         }
         return *this;
     }
-    deque_iterator& operator-=(difference_type n) noexcept { return *this += -n; }
+    TESSEL_CONTAINER_CONSTEXPR deque_iterator& operator-=(difference_type n) noexcept {
+        return *this += -n;
+    }
 
-    friend deque_iterator operator+(deque_iterator it, difference_type n) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR deque_iterator operator+(deque_iterator it,
+                                                               difference_type n) noexcept {
         return it += n;
     }
-    friend deque_iterator operator+(difference_type n, deque_iterator it) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR deque_iterator operator+(difference_type n,
+                                                               deque_iterator it) noexcept {
         return it += n;
     }
-    friend deque_iterator operator-(deque_iterator it, difference_type n) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR deque_iterator operator-(deque_iterator it,
+                                                               difference_type n) noexcept {
         return it -= n;
     }
-    friend difference_type operator-(const deque_iterator& l, const deque_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR difference_type operator-(const deque_iterator& l,
+                                                                const deque_iterator& r) noexcept {
         if (l.m_node == r.m_node) {
             return l.m_cur - r.m_cur; // also for two null iterators
         }
@@ -114,22 +124,28 @@ public:
     }
 
     // Positions are in normal form, so the element pointer alone decides.
-    friend bool operator==(const deque_iterator& l, const deque_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator==(const deque_iterator& l,
+                                                      const deque_iterator& r) noexcept {
         return l.m_cur == r.m_cur;
     }
-    friend bool operator!=(const deque_iterator& l, const deque_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator!=(const deque_iterator& l,
+                                                      const deque_iterator& r) noexcept {
         return l.m_cur != r.m_cur;
     }
-    friend bool operator<(const deque_iterator& l, const deque_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator<(const deque_iterator& l,
+                                                     const deque_iterator& r) noexcept {
         return l.m_node == r.m_node ? l.m_cur < r.m_cur : l.m_node < r.m_node;
     }
-    friend bool operator>(const deque_iterator& l, const deque_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator>(const deque_iterator& l,
+                                                     const deque_iterator& r) noexcept {
         return r < l;
     }
-    friend bool operator<=(const deque_iterator& l, const deque_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator<=(const deque_iterator& l,
+                                                      const deque_iterator& r) noexcept {
         return !(r < l);
     }
-    friend bool operator>=(const deque_iterator& l, const deque_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator>=(const deque_iterator& l,
+                                                      const deque_iterator& r) noexcept {
         return !(l < r);
     }
 
@@ -153,16 +169,25 @@ struct segmented_iterator_traits<
     typedef typename iterator::index_pointer segment_iterator;
     typedef typename iterator::pointer local_iterator;
 
-    static segment_iterator segment(const iterator& it) noexcept { return it.get_node(); }
-    static local_iterator local(const iterator& it) noexcept { return it.get_cur(); }
-    static local_iterator begin(segment_iterator s) noexcept { return *s; }
-    static local_iterator end(segment_iterator s) noexcept { return *s + iterator::block_size; }
+    static TESSEL_CONTAINER_CONSTEXPR segment_iterator segment(const iterator& it) noexcept {
+        return it.get_node();
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator local(const iterator& it) noexcept {
+        return it.get_cur();
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator begin(segment_iterator s) noexcept {
+        return *s;
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator end(segment_iterator s) noexcept {
+        return *s + iterator::block_size;
+    }
 
     // The end of a block is brought to normal form: the next block's first
     // element. A value-initialised iterator has no block and composes to
     // itself, so that [it, it) is an empty range here too (a joined view of
     // deques hands one to the algorithms at its end).
-    static iterator compose(segment_iterator s, local_iterator p) noexcept {
+    static TESSEL_CONTAINER_CONSTEXPR iterator compose(segment_iterator s,
+                                                       local_iterator p) noexcept {
         if (s != segment_iterator() && p == end(s)) {
             ++s;
             p = *s;

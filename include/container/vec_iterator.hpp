@@ -3,6 +3,7 @@
 #ifndef TESSEL_CONTAINER_VEC_ITERATOR_HPP
 #define TESSEL_CONTAINER_VEC_ITERATOR_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <cstddef>
 #include <iterator>
 #include <type_traits>
@@ -25,67 +26,84 @@ public:
     typedef typename std::conditional<IsConst, const value_type*, Pointer>::type pointer;
     typedef typename std::conditional<IsConst, const value_type&, value_type&>::type reference;
 
-    vec_iterator() noexcept : m_ptr() {}
-    explicit vec_iterator(pointer p) noexcept : m_ptr(p) {}
-    vec_iterator(const mutable_iterator& other) noexcept : m_ptr(other.get_ptr()) {}
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator() noexcept : m_ptr() {}
+    TESSEL_CONTAINER_CONSTEXPR explicit vec_iterator(pointer p) noexcept : m_ptr(p) {}
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator(const mutable_iterator& other) noexcept
+        : m_ptr(other.get_ptr()) {}
 
-    pointer get_ptr() const noexcept { return m_ptr; }
+    TESSEL_CONTAINER_CONSTEXPR pointer get_ptr() const noexcept { return m_ptr; }
 
-    reference operator*() const noexcept { return *m_ptr; }
-    pointer operator->() const noexcept { return m_ptr; }
-    reference operator[](difference_type n) const noexcept { return m_ptr[n]; }
+    TESSEL_CONTAINER_CONSTEXPR reference operator*() const noexcept { return *m_ptr; }
+    TESSEL_CONTAINER_CONSTEXPR pointer operator->() const noexcept { return m_ptr; }
+    TESSEL_CONTAINER_CONSTEXPR reference operator[](difference_type n) const noexcept {
+        return m_ptr[n];
+    }
 
-    vec_iterator& operator++() noexcept {
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator& operator++() noexcept {
         ++m_ptr;
         return *this;
     }
-    vec_iterator operator++(int) noexcept { return vec_iterator(m_ptr++); }
-    vec_iterator& operator--() noexcept {
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator operator++(int) noexcept {
+        return vec_iterator(m_ptr++);
+    }
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator& operator--() noexcept {
         --m_ptr;
         return *this;
     }
-    vec_iterator operator--(int) noexcept { return vec_iterator(m_ptr--); }
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator operator--(int) noexcept {
+        return vec_iterator(m_ptr--);
+    }
 
-    vec_iterator& operator+=(difference_type n) noexcept {
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator& operator+=(difference_type n) noexcept {
         m_ptr += n;
         return *this;
     }
-    vec_iterator& operator-=(difference_type n) noexcept {
+    TESSEL_CONTAINER_CONSTEXPR vec_iterator& operator-=(difference_type n) noexcept {
         m_ptr -= n;
         return *this;
     }
 
     // Hidden friends: a mixed const / mutable call finds the const iterator's
     // overloads through the converting constructor.
-    friend vec_iterator operator+(const vec_iterator& it, difference_type n) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR vec_iterator operator+(const vec_iterator& it,
+                                                             difference_type n) noexcept {
         return vec_iterator(it.m_ptr + n);
     }
-    friend vec_iterator operator+(difference_type n, const vec_iterator& it) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR vec_iterator operator+(difference_type n,
+                                                             const vec_iterator& it) noexcept {
         return vec_iterator(it.m_ptr + n);
     }
-    friend vec_iterator operator-(const vec_iterator& it, difference_type n) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR vec_iterator operator-(const vec_iterator& it,
+                                                             difference_type n) noexcept {
         return vec_iterator(it.m_ptr - n);
     }
-    friend difference_type operator-(const vec_iterator& l, const vec_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR difference_type operator-(const vec_iterator& l,
+                                                                const vec_iterator& r) noexcept {
         return l.m_ptr - r.m_ptr;
     }
 
-    friend bool operator==(const vec_iterator& l, const vec_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator==(const vec_iterator& l,
+                                                      const vec_iterator& r) noexcept {
         return l.m_ptr == r.m_ptr;
     }
-    friend bool operator!=(const vec_iterator& l, const vec_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator!=(const vec_iterator& l,
+                                                      const vec_iterator& r) noexcept {
         return l.m_ptr != r.m_ptr;
     }
-    friend bool operator<(const vec_iterator& l, const vec_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator<(const vec_iterator& l,
+                                                     const vec_iterator& r) noexcept {
         return l.m_ptr < r.m_ptr;
     }
-    friend bool operator>(const vec_iterator& l, const vec_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator>(const vec_iterator& l,
+                                                     const vec_iterator& r) noexcept {
         return l.m_ptr > r.m_ptr;
     }
-    friend bool operator<=(const vec_iterator& l, const vec_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator<=(const vec_iterator& l,
+                                                      const vec_iterator& r) noexcept {
         return l.m_ptr <= r.m_ptr;
     }
-    friend bool operator>=(const vec_iterator& l, const vec_iterator& r) noexcept {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator>=(const vec_iterator& l,
+                                                      const vec_iterator& r) noexcept {
         return l.m_ptr >= r.m_ptr;
     }
 

@@ -13,6 +13,7 @@
 #define TESSEL_CONTAINER_ADAPTERS_JOINED_HPP
 
 #include <container/adapters/joined_iterator.hpp>
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 
 #include <iterator>
@@ -42,13 +43,13 @@ public:
                   "joined: the outer range must end with an iterator of its begin's type");
     typedef joined_iterator<outer_iterator> iterator;
 
-    explicit joined_view(R& r) noexcept : m_outer(std::addressof(r)) {}
+    TESSEL_CONTAINER_CONSTEXPR explicit joined_view(R& r) noexcept : m_outer(std::addressof(r)) {}
 
     // Copies of the view are views of the same range, hence const members.
-    iterator begin() const {
+    TESSEL_CONTAINER_CONSTEXPR iterator begin() const {
         return iterator::first_from(std::begin(*m_outer), std::end(*m_outer));
     }
-    iterator end() const {
+    TESSEL_CONTAINER_CONSTEXPR iterator end() const {
         const outer_iterator last = std::end(*m_outer);
         return iterator(last, last, typename iterator::local_iterator());
     }
@@ -58,7 +59,7 @@ private:
 };
 
 template <class R>
-inline joined_view<R> joined(R& r) noexcept {
+TESSEL_CONTAINER_CONSTEXPR inline joined_view<R> joined(R& r) noexcept {
     return joined_view<R>(r);
 }
 
@@ -68,7 +69,7 @@ struct enable_borrowed_range<joined_view<R>> : std::true_type {};
 
 // The view would outlive a temporary range.
 template <class R>
-joined_view<const R> joined(const R&&) = delete;
+TESSEL_CONTAINER_CONSTEXPR joined_view<const R> joined(const R&&) = delete;
 
 } // namespace container
 } // namespace tessel

@@ -16,6 +16,7 @@
 #ifndef TESSEL_CONTAINER_ADAPTERS_JOINED_ITERATOR_HPP
 #define TESSEL_CONTAINER_ADAPTERS_JOINED_ITERATOR_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <iterator>
@@ -67,15 +68,15 @@ public:
     typedef typename std::iterator_traits<local_iterator>::pointer pointer;
     typedef typename std::iterator_traits<local_iterator>::reference reference;
 
-    joined_iterator() : m_cur(), m_last(), m_pos() {}
+    TESSEL_CONTAINER_CONSTEXPR joined_iterator() : m_cur(), m_last(), m_pos() {}
     // The position pos in *cur, taken as it is: pos must be an element of
     // *cur, or cur == last and pos value-initialised (the end).
-    joined_iterator(Outer cur, Outer last, local_iterator pos)
+    TESSEL_CONTAINER_CONSTEXPR joined_iterator(Outer cur, Outer last, local_iterator pos)
         : m_cur(cur), m_last(last), m_pos(pos) {}
 
     // The first element of the first non-empty inner range from cur on, or
     // the end when there is none.
-    static joined_iterator first_from(Outer cur, Outer last) {
+    static TESSEL_CONTAINER_CONSTEXPR joined_iterator first_from(Outer cur, Outer last) {
         for (; cur != last; ++cur) {
             const local_iterator b = std::begin(*cur);
             if (b != std::end(*cur)) {
@@ -85,14 +86,14 @@ public:
         return joined_iterator(last, last, local_iterator());
     }
 
-    Outer outer() const { return m_cur; }
-    Outer outer_end() const { return m_last; }
-    local_iterator local() const { return m_pos; }
+    TESSEL_CONTAINER_CONSTEXPR Outer outer() const { return m_cur; }
+    TESSEL_CONTAINER_CONSTEXPR Outer outer_end() const { return m_last; }
+    TESSEL_CONTAINER_CONSTEXPR local_iterator local() const { return m_pos; }
 
-    reference operator*() const { return *m_pos; }
-    pointer operator->() const { return std::addressof(*m_pos); }
+    TESSEL_CONTAINER_CONSTEXPR reference operator*() const { return *m_pos; }
+    TESSEL_CONTAINER_CONSTEXPR pointer operator->() const { return std::addressof(*m_pos); }
 
-    joined_iterator& operator++() {
+    TESSEL_CONTAINER_CONSTEXPR joined_iterator& operator++() {
         ++m_pos;
         if (m_pos == std::end(*m_cur)) {
             ++m_cur;
@@ -100,7 +101,7 @@ public:
         }
         return *this;
     }
-    joined_iterator operator++(int) {
+    TESSEL_CONTAINER_CONSTEXPR joined_iterator operator++(int) {
         joined_iterator old(*this);
         ++*this;
         return old;
@@ -109,7 +110,7 @@ public:
     // From the end, or from the first element of an inner range, back to the
     // last element of the previous non-empty one (there is one, or this is
     // the view's begin and -- is not allowed).
-    joined_iterator& operator--() {
+    TESSEL_CONTAINER_CONSTEXPR joined_iterator& operator--() {
         if (m_cur == m_last || m_pos == std::begin(*m_cur)) {
             do {
                 --m_cur;
@@ -119,7 +120,7 @@ public:
         --m_pos;
         return *this;
     }
-    joined_iterator operator--(int) {
+    TESSEL_CONTAINER_CONSTEXPR joined_iterator operator--(int) {
         joined_iterator old(*this);
         --*this;
         return old;
@@ -127,10 +128,14 @@ public:
 
     // Local iterators of different inner ranges are never compared: the
     // inner ranges may even share storage (views).
-    friend bool operator==(const joined_iterator& a, const joined_iterator& b) {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator==(const joined_iterator& a,
+                                                      const joined_iterator& b) {
         return a.m_cur == b.m_cur && a.m_pos == b.m_pos;
     }
-    friend bool operator!=(const joined_iterator& a, const joined_iterator& b) { return !(a == b); }
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator!=(const joined_iterator& a,
+                                                      const joined_iterator& b) {
+        return !(a == b);
+    }
 
 private:
     Outer m_cur;
@@ -145,29 +150,35 @@ class joined_segment {
 public:
     typedef typename dtl::joined_types<Outer>::local_iterator local_iterator;
 
-    joined_segment() : m_cur(), m_last() {}
-    joined_segment(Outer cur, Outer last) : m_cur(cur), m_last(last) {}
+    TESSEL_CONTAINER_CONSTEXPR joined_segment() : m_cur(), m_last() {}
+    TESSEL_CONTAINER_CONSTEXPR joined_segment(Outer cur, Outer last) : m_cur(cur), m_last(last) {}
 
-    Outer outer() const { return m_cur; }
-    Outer outer_end() const { return m_last; }
+    TESSEL_CONTAINER_CONSTEXPR Outer outer() const { return m_cur; }
+    TESSEL_CONTAINER_CONSTEXPR Outer outer_end() const { return m_last; }
 
-    local_iterator begin() const { return m_cur == m_last ? local_iterator() : std::begin(*m_cur); }
-    local_iterator end() const { return m_cur == m_last ? local_iterator() : std::end(*m_cur); }
+    TESSEL_CONTAINER_CONSTEXPR local_iterator begin() const {
+        return m_cur == m_last ? local_iterator() : std::begin(*m_cur);
+    }
+    TESSEL_CONTAINER_CONSTEXPR local_iterator end() const {
+        return m_cur == m_last ? local_iterator() : std::end(*m_cur);
+    }
 
-    joined_segment& operator++() {
+    TESSEL_CONTAINER_CONSTEXPR joined_segment& operator++() {
         ++m_cur;
         return *this;
     }
-    joined_segment& operator--() {
+    TESSEL_CONTAINER_CONSTEXPR joined_segment& operator--() {
         --m_cur;
         return *this;
     }
 
     // Segments of one range share the outer end.
-    friend bool operator==(const joined_segment& a, const joined_segment& b) {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator==(const joined_segment& a,
+                                                      const joined_segment& b) {
         return a.m_cur == b.m_cur;
     }
-    friend bool operator!=(const joined_segment& a, const joined_segment& b) {
+    friend TESSEL_CONTAINER_CONSTEXPR bool operator!=(const joined_segment& a,
+                                                      const joined_segment& b) {
         return a.m_cur != b.m_cur;
     }
 
@@ -183,17 +194,24 @@ struct segmented_iterator_traits<joined_iterator<Outer>> {
     typedef joined_segment<Outer> segment_iterator;
     typedef typename iterator::local_iterator local_iterator;
 
-    static segment_iterator segment(const iterator& it) {
+    static TESSEL_CONTAINER_CONSTEXPR segment_iterator segment(const iterator& it) {
         return segment_iterator(it.outer(), it.outer_end());
     }
-    static local_iterator local(const iterator& it) { return it.local(); }
-    static local_iterator begin(const segment_iterator& s) { return s.begin(); }
-    static local_iterator end(const segment_iterator& s) { return s.end(); }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator local(const iterator& it) {
+        return it.local();
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator begin(const segment_iterator& s) {
+        return s.begin();
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator end(const segment_iterator& s) {
+        return s.end();
+    }
 
     // The end of an inner range (an empty one included) is brought to normal
     // form: the first element of the next non-empty one, or the view's end.
     // At the outer end p can only be the value-initialised iterator.
-    static iterator compose(const segment_iterator& s, const local_iterator& p) {
+    static TESSEL_CONTAINER_CONSTEXPR iterator compose(const segment_iterator& s,
+                                                       const local_iterator& p) {
         Outer cur = s.outer();
         if (cur != s.outer_end() && p == std::end(*cur)) {
             return iterator::first_from(++cur, s.outer_end());

@@ -16,6 +16,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -39,7 +40,7 @@ struct copy_if_body {
     L& out;
     P& pred;
     template <class It>
-    void operator()(const It& p) {
+    TESSEL_CONTAINER_CONSTEXPR void operator()(const It& p) {
         if (pred(*p)) {
             *out = *p;
             ++out;
@@ -52,7 +53,8 @@ struct copy_if_body {
 // to one of them would otherwise make the compiler reload the other for
 // every element.
 template <class It, class S, class L, class P>
-inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop, P& pred) {
+TESSEL_CONTAINER_CONSTEXPR inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop,
+                                                          P& pred) {
     It q = std::move(p); // moved: an input iterator may be move-only
     const S end = e;
     L o = out;
@@ -68,8 +70,8 @@ inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop, P& pred
 // the source exhausted or the room full, or both. Chunks need random access
 // on both sides and an end of the iterator's own type.
 template <class It, class L, class P>
-inline void copy_if_chunked(It& p, const It& e, L& out, const L& stop, P& pred,
-                            std::true_type /*random access*/) {
+TESSEL_CONTAINER_CONSTEXPR inline void copy_if_chunked(It& p, const It& e, L& out, const L& stop,
+                                                       P& pred, std::true_type /*random access*/) {
     typedef typename std::iterator_traits<It>::difference_type diff;
     It q = p; // locals, as in copy_if_one_by_one
     const It end = e;
@@ -93,8 +95,8 @@ inline void copy_if_chunked(It& p, const It& e, L& out, const L& stop, P& pred,
 }
 
 template <class It, class S, class L, class P>
-inline void copy_if_chunked(It& p, const S& e, L& out, const L& stop, P& pred,
-                            std::false_type /*no distances*/) {
+TESSEL_CONTAINER_CONSTEXPR inline void copy_if_chunked(It& p, const S& e, L& out, const L& stop,
+                                                       P& pred, std::false_type /*no distances*/) {
     copy_if_one_by_one(p, e, out, stop, pred);
 }
 
@@ -113,7 +115,8 @@ struct copy_if_dst_path {
 };
 
 template <class It, class S, class Out, class P>
-inline Out copy_if_loop(It first, S last, Out result, P& pred, std::false_type) {
+TESSEL_CONTAINER_CONSTEXPR inline Out copy_if_loop(It first, S last, Out result, P& pred,
+                                                   std::false_type) {
     copy_if_body<Out, P> body = {result, pred};
     for (; first != last; ++first) {
         body(first);
@@ -122,7 +125,8 @@ inline Out copy_if_loop(It first, S last, Out result, P& pred, std::false_type) 
 }
 
 template <class It, class Out, class P>
-inline Out copy_if_loop(It first, It last, Out result, P& pred, std::true_type) {
+TESSEL_CONTAINER_CONSTEXPR inline Out copy_if_loop(It first, It last, Out result, P& pred,
+                                                   std::true_type) {
     copy_if_body<Out, P> body = {result, pred};
     unrolled_for_each(first, last, body);
     return result;
@@ -130,14 +134,15 @@ inline Out copy_if_loop(It first, It last, Out result, P& pred, std::true_type) 
 
 // Plain loop: a non-segmented destination (also any sentinel-ended source).
 template <class It, class S, class Out, class P, class C>
-inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
-                                          const non_segmented_iterator_tag&, C) {
+TESSEL_CONTAINER_CONSTEXPR inline Out
+segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
+                               const non_segmented_iterator_tag&, C) {
     return copy_if_loop(std::move(first), last, result, pred, unrollable<It, S, C>());
 }
 
 template <class It, class S, class Out, class P, class C>
-Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
-                                   const segmented_iterator_tag&, C);
+TESSEL_CONTAINER_CONSTEXPR Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
+                                                              const segmented_iterator_tag&, C);
 
 // Whether the source position holds an element that already passed and
 // waits for room in the next destination segment; shared by every level of
@@ -147,19 +152,21 @@ struct copy_if_carry {
 };
 
 template <class It, class S, class Out, class P, class C>
-segduo<It, Out> segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast, P pred,
-                                              copy_if_carry& carry, segmented_iterator_tag, C);
+TESSEL_CONTAINER_CONSTEXPR segduo<It, Out>
+segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast, P pred, copy_if_carry& carry,
+                              segmented_iterator_tag, C);
 
 // Flat source: hand it to the destination side.
 template <class It, class S, class Out, class P, class C>
-inline Out segmented_copy_if_dispatch(It first, S last, Out result, P pred,
-                                      non_segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline Out
+segmented_copy_if_dispatch(It first, S last, Out result, P pred, non_segmented_iterator_tag, C) {
     return segmented_copy_if_dst_dispatch(std::move(first), last, result, pred,
                                           typename copy_if_dst_path<It, S, Out>::type(), C());
 }
 
 template <class It, class Out, class P, class C>
-Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, segmented_iterator_tag, C);
+TESSEL_CONTAINER_CONSTEXPR Out segmented_copy_if_dispatch(It first, It last, Out result, P pred,
+                                                          segmented_iterator_tag, C);
 
 // Destination step: copies from the flat source position p into one
 // destination piece [a, b) and returns the position reached there. It stops
@@ -179,15 +186,15 @@ struct copy_if_dst_step {
     P& pred;
     copy_if_carry& carry;
 
-    bool done() const { return p == e && !carry.pending; }
+    TESSEL_CONTAINER_CONSTEXPR bool done() const { return p == e && !carry.pending; }
 
     template <class L>
-    L operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
         return piece(a, b, typename segmentation_of<L>::type());
     }
 
     template <class L>
-    L piece(L out, L stop, non_segmented_iterator_tag) {
+    TESSEL_CONTAINER_CONSTEXPR L piece(L out, L stop, non_segmented_iterator_tag) {
         if (carry.pending) {
             if (out == stop) {
                 return out;
@@ -209,7 +216,7 @@ struct copy_if_dst_step {
 
     // The piece is itself segmented: fill it as a bounded range.
     template <class L>
-    L piece(L a, L b, segmented_iterator_tag) {
+    TESSEL_CONTAINER_CONSTEXPR L piece(L a, L b, segmented_iterator_tag) {
         const segduo<It, L> r =
             segmented_copy_if_dst_bounded(p, e, a, b, pred, carry, segmented_iterator_tag(), C());
         p = r.first;
@@ -220,8 +227,9 @@ struct copy_if_dst_step {
 // Segmented destination with no end: walk its segments until the source is
 // exhausted. The caller guarantees room for every element that passes.
 template <class It, class S, class Out, class P, class C>
-inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
-                                          const segmented_iterator_tag&, C) {
+TESSEL_CONTAINER_CONSTEXPR inline Out
+segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred, const segmented_iterator_tag&,
+                               C) {
     if (first == last) {
         return result;
     }
@@ -235,9 +243,9 @@ inline Out segmented_copy_if_dst_dispatch(It first, S last, Out result, P pred,
 // first; the source position is then a carried element, if carry says so,
 // or the first untested one).
 template <class It, class S, class Out, class P, class C>
-inline segduo<It, Out> segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast,
-                                                     P pred, copy_if_carry& carry,
-                                                     segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Out>
+segmented_copy_if_dst_bounded(It first, S last, Out dfirst, Out dlast, P pred, copy_if_carry& carry,
+                              segmented_iterator_tag, C) {
     copy_if_dst_step<It, S, P, C> step = {first, last, pred, carry};
     const Out out = segmented_walk_until(dfirst, dlast, step);
     return make_segduo(first, out);
@@ -251,15 +259,15 @@ struct copy_if_src_step {
     P& pred;
 
     template <class L>
-    void operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
         out = segmented_copy_if_dispatch(a, b, out, pred, typename segmentation_of<L>::type(),
                                          typename category_of<L>::type());
     }
 };
 
 template <class It, class Out, class P, class C>
-inline Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, segmented_iterator_tag,
-                                      C) {
+TESSEL_CONTAINER_CONSTEXPR inline Out
+segmented_copy_if_dispatch(It first, It last, Out result, P pred, segmented_iterator_tag, C) {
     copy_if_src_step<Out, P> step = {result, pred};
     segmented_walk(first, last, step);
     return result;
@@ -268,7 +276,7 @@ inline Out segmented_copy_if_dispatch(It first, It last, Out result, P pred, seg
 } // namespace detail_algo
 
 template <class It, class S, class Out, class P>
-inline Out segmented_copy_if(It first, S last, Out result, P pred) {
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_if(It first, S last, Out result, P pred) {
     typedef detail_algo::range_entry<It, S> in;
     // The end first: first itself is then moved on (it may be move-only).
     const typename in::end_type& end = in::end(first, last);
@@ -279,8 +287,9 @@ inline Out segmented_copy_if(It first, S last, Out result, P pred) {
 
 // The range form: segmented_copy_if(begin(r), end(r), result, pred).
 template <class R, class Out, class P>
-inline typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
-segmented_copy_if(R&& r, Out result, P pred) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
+    segmented_copy_if(R&& r, Out result, P pred) {
     return segmented_copy_if(detail_algo::range_begin(r), detail_algo::range_end(r), result, pred);
 }
 

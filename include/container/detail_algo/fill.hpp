@@ -8,6 +8,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -22,14 +23,15 @@ namespace detail_algo {
 template <class T>
 struct value_generator {
     T value;
-    explicit value_generator(const T& v) : value(v) {}
-    const T& operator()() const { return value; }
+    TESSEL_CONTAINER_CONSTEXPR explicit value_generator(const T& v) : value(v) {}
+    TESSEL_CONTAINER_CONSTEXPR const T& operator()() const { return value; }
 };
 
 // One function for both paths: Seg is non_segmented_iterator_tag (flat
 // loop, also for sentinel ends) or segmented_iterator_tag (segment walk).
 template <class It, class S, class T, class Seg, class C>
-inline void segmented_fill_range(It first, S last, const T& value, Seg seg, C cat) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill_range(It first, S last, const T& value,
+                                                            Seg seg, C cat) {
     value_generator<T> g(value);
     segmented_generate_dispatch(first, last, g, seg, cat);
 }
@@ -37,7 +39,7 @@ inline void segmented_fill_range(It first, S last, const T& value, Seg seg, C ca
 } // namespace detail_algo
 
 template <class It, class S, class T>
-inline void segmented_fill(It first, S last, const T& value) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill(It first, S last, const T& value) {
     typedef detail_algo::range_entry<It, S> in;
     detail_algo::segmented_fill_range(first, in::end(first, last), value,
                                       typename in::segmentation(),
@@ -46,7 +48,7 @@ inline void segmented_fill(It first, S last, const T& value) {
 
 // The range form: segmented_fill(begin(r), end(r), value).
 template <class R, class T>
-inline typename std::enable_if<detail_algo::is_range<R>::value>::type
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
 segmented_fill(R&& r, const T& value) {
     segmented_fill(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }

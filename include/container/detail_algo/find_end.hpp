@@ -12,6 +12,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find_last_if.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -26,7 +27,7 @@ namespace detail_algo {
 
 struct find_end_equal {
     template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
         return a == b;
     }
 };
@@ -36,9 +37,9 @@ struct find_end_equal {
 template <class It, class Pred>
 struct find_end_pred_deref : private Pred {
     It pos;
-    find_end_pred_deref(It p, Pred comp) : Pred(comp), pos(p) {}
+    TESSEL_CONTAINER_CONSTEXPR find_end_pred_deref(It p, Pred comp) : Pred(comp), pos(p) {}
     template <class T>
-    bool operator()(const T& x) const {
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const T& x) const {
         return static_cast<const Pred&>(*this)(x, *pos);
     }
 };
@@ -48,8 +49,8 @@ struct find_end_pred_deref : private Pred {
 // mismatch lies inside the range) rather than the range running out. The end
 // may be a sentinel, which lets the forward scan use it too.
 template <class It, class S, class PatIt, class PatEnd, class Comp>
-inline segtrio<It, PatIt, bool> find_end_verify(It first, S last, PatIt p, PatEnd p_end, Comp comp,
-                                                non_segmented_iterator_tag) {
+TESSEL_CONTAINER_CONSTEXPR inline segtrio<It, PatIt, bool>
+find_end_verify(It first, S last, PatIt p, PatEnd p_end, Comp comp, non_segmented_iterator_tag) {
     while (first != last && p != p_end && comp(*first, *p)) {
         ++first;
         ++p;
@@ -58,8 +59,8 @@ inline segtrio<It, PatIt, bool> find_end_verify(It first, S last, PatIt p, PatEn
 }
 
 template <class It, class PatIt, class PatEnd, class Comp>
-segtrio<It, PatIt, bool> find_end_verify(It first, It last, PatIt p, PatEnd p_end, Comp comp,
-                                         segmented_iterator_tag);
+TESSEL_CONTAINER_CONSTEXPR segtrio<It, PatIt, bool>
+find_end_verify(It first, It last, PatIt p, PatEnd p_end, Comp comp, segmented_iterator_tag);
 
 // Verifies one local range and carries the pattern position and the
 // decision to the next one. A decided step stops short of b, which ends the
@@ -73,7 +74,7 @@ struct find_end_verify_step {
     Comp comp;
     bool decided;
     template <class L>
-    L operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
         const segtrio<L, PatIt, bool> r =
             find_end_verify(a, b, p, p_end, comp, typename segmentation_of<L>::type());
         p = r.second;
@@ -83,8 +84,8 @@ struct find_end_verify_step {
 };
 
 template <class It, class PatIt, class PatEnd, class Comp>
-inline segtrio<It, PatIt, bool> find_end_verify(It first, It last, PatIt p, PatEnd p_end, Comp comp,
-                                                segmented_iterator_tag) {
+TESSEL_CONTAINER_CONSTEXPR inline segtrio<It, PatIt, bool>
+find_end_verify(It first, It last, PatIt p, PatEnd p_end, Comp comp, segmented_iterator_tag) {
     find_end_verify_step<PatIt, PatEnd, Comp> step = {p, p_end, comp, p == p_end};
     const It reached = segmented_walk_until(first, last, step);
     return make_segtrio(reached, step.p, step.decided);
@@ -92,8 +93,8 @@ inline segtrio<It, PatIt, bool> find_end_verify(It first, It last, PatIt p, PatE
 
 // Backward scan: first and last of one bidirectional iterator type.
 template <class It, class PatIt, class PatEnd, class Comp>
-It find_end_scan(It first, It last, PatIt s_first, PatEnd s_last, Comp comp,
-                 const std::bidirectional_iterator_tag&) {
+TESSEL_CONTAINER_CONSTEXPR It find_end_scan(It first, It last, PatIt s_first, PatEnd s_last,
+                                            Comp comp, const std::bidirectional_iterator_tag&) {
     typedef typename segmentation_of<It>::type segmentation;
     typedef typename category_of<It>::type category;
     if (s_first == s_last) {
@@ -129,8 +130,8 @@ It find_end_scan(It first, It last, PatIt s_first, PatEnd s_last, Comp comp,
 
 // Forward scan: a sentinel end or a forward-only iterator.
 template <class It, class S, class PatIt, class PatEnd, class Comp>
-It find_end_scan(It first, S last, PatIt s_first, PatEnd s_last, Comp comp,
-                 const std::forward_iterator_tag&) {
+TESSEL_CONTAINER_CONSTEXPR It find_end_scan(It first, S last, PatIt s_first, PatEnd s_last,
+                                            Comp comp, const std::forward_iterator_tag&) {
     It lead = first;
     if (s_first == s_last) {
         while (lead != last) {
@@ -174,7 +175,8 @@ It find_end_scan(It first, S last, PatIt s_first, PatEnd s_last, Comp comp,
 // sentinel end leaves only the forward overload, to which every forward tag
 // converts.
 template <class It, class S, class PatIt, class PatEnd>
-inline It segmented_find_end(It first, S last, PatIt s_first, PatEnd s_last) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt s_first,
+                                                        PatEnd s_last) {
     typedef detail_algo::range_entry<It, S> in;
     return detail_algo::find_end_scan(first, in::end(first, last), s_first, s_last,
                                       detail_algo::find_end_equal(),
@@ -184,9 +186,10 @@ inline It segmented_find_end(It first, S last, PatIt s_first, PatEnd s_last) {
 // The range form: the last occurrence of the range pattern in r, as a
 // position in r (which must outlive the call).
 template <class R, class P>
-inline typename std::enable_if<detail_algo::is_range<R>::value && detail_algo::is_range<P>::value,
-                               typename detail_algo::range_iterator<R>::type>::type
-segmented_find_end(R&& r, P&& pattern) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value && detail_algo::is_range<P>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_find_end(R&& r, P&& pattern) {
     static_assert(detail_algo::is_borrowed<R>::value,
                   "segmented_find_end: the position found would dangle in a temporary range");
     return segmented_find_end(detail_algo::range_begin(r), detail_algo::range_end(r),

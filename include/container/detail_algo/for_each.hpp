@@ -8,6 +8,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -21,7 +22,8 @@ namespace detail_algo {
 
 // Flat loop: non-segmented iterators, and any range ended by a sentinel.
 template <class It, class S, class F, class C>
-inline F segmented_for_each_dispatch(It first, S last, F f, non_segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline F segmented_for_each_dispatch(It first, S last, F f,
+                                                                non_segmented_iterator_tag, C) {
     for (; first != last; ++first) {
         f(*first);
     }
@@ -29,7 +31,8 @@ inline F segmented_for_each_dispatch(It first, S last, F f, non_segmented_iterat
 }
 
 template <class It, class F, class C>
-F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_tag, C);
+TESSEL_CONTAINER_CONSTEXPR F segmented_for_each_dispatch(It first, It last, F f,
+                                                         segmented_iterator_tag, C);
 
 // Calls the caller's function object through a pointer: what every piece's
 // loop takes by value in place of the object itself.
@@ -37,7 +40,7 @@ template <class F>
 struct call_through {
     F* f;
     template <class A>
-    void operator()(A&& a) const {
+    TESSEL_CONTAINER_CONSTEXPR void operator()(A&& a) const {
         (*f)(std::forward<A>(a));
     }
 };
@@ -46,7 +49,7 @@ template <class F>
 struct for_each_step {
     F& f;
     template <class L>
-    void operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
         const call_through<F> g = {&f};
         segmented_for_each_dispatch(a, b, g, typename segmentation_of<L>::type(),
                                     typename category_of<L>::type());
@@ -54,7 +57,8 @@ struct for_each_step {
 };
 
 template <class It, class F, class C>
-inline F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline F segmented_for_each_dispatch(It first, It last, F f,
+                                                                segmented_iterator_tag, C) {
     for_each_step<F> step = {f};
     segmented_walk(first, last, step);
     return f;
@@ -63,7 +67,7 @@ inline F segmented_for_each_dispatch(It first, It last, F f, segmented_iterator_
 } // namespace detail_algo
 
 template <class It, class S, class F>
-inline F segmented_for_each(It first, S last, F f) {
+TESSEL_CONTAINER_CONSTEXPR inline F segmented_for_each(It first, S last, F f) {
     typedef detail_algo::range_entry<It, S> in;
     // The end first: first itself is then moved on (it may be move-only).
     const typename in::end_type& end = in::end(first, last);
@@ -74,8 +78,8 @@ inline F segmented_for_each(It first, S last, F f) {
 
 // The range form: segmented_for_each(begin(r), end(r), f).
 template <class R, class F>
-inline typename std::enable_if<detail_algo::is_range<R>::value, F>::type segmented_for_each(R&& r,
-                                                                                            F f) {
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value, F>::type
+segmented_for_each(R&& r, F f) {
     return segmented_for_each(detail_algo::range_begin(r), detail_algo::range_end(r), std::move(f));
 }
 

@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -35,14 +36,15 @@ template <class G>
 struct generator_copy {
     G& shared;
     G copy;
-    explicit generator_copy(G& g) : shared(g), copy(g) {}
-    ~generator_copy() {
+    TESSEL_CONTAINER_CONSTEXPR explicit generator_copy(G& g) : shared(g), copy(g) {}
+    TESSEL_CONTAINER_CONSTEXPR ~generator_copy() {
         std::memcpy(static_cast<void*>(&shared), static_cast<const void*>(&copy), sizeof(G));
     }
 };
 
 template <class It, class S, class G>
-inline void generate_loop(It first, S last, G& g, std::false_type /*copied*/) {
+TESSEL_CONTAINER_CONSTEXPR inline void generate_loop(It first, S last, G& g,
+                                                     std::false_type /*copied*/) {
     for (; first != last; ++first) {
         *first = g();
     }
@@ -56,32 +58,40 @@ inline void generate_loop(It first, S last, G& g, std::false_type /*copied*/) {
 // local copy whose state is copied back at the end of the piece; the
 // sequence of calls and results is the same.
 template <class It, class S, class G>
-inline void generate_loop(It first, S last, G& g, std::true_type /*copied*/) {
+TESSEL_CONTAINER_CONSTEXPR inline void generate_loop(It first, S last, G& g,
+                                                     std::true_type /*copied*/) {
+    if (in_constant_evaluation()) { // the state goes back byte for byte: at run time only
+        generate_loop(first, last, g, std::false_type());
+        return;
+    }
     generator_copy<G> local(g);
     generate_loop(first, last, local.copy, std::false_type());
 }
 
 // Flat loop: non-segmented iterators, and any range ended by a sentinel.
 template <class It, class S, class G, class C>
-inline void segmented_generate_dispatch(It first, S last, G& g, non_segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_generate_dispatch(It first, S last, G& g,
+                                                                   non_segmented_iterator_tag, C) {
     generate_loop(first, last, g, generator_is_copied<G>());
 }
 
 template <class It, class G, class C>
-void segmented_generate_dispatch(It first, It last, G& g, segmented_iterator_tag, C);
+TESSEL_CONTAINER_CONSTEXPR void segmented_generate_dispatch(It first, It last, G& g,
+                                                            segmented_iterator_tag, C);
 
 template <class G>
 struct generate_step {
     G& g;
     template <class L>
-    void operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
         segmented_generate_dispatch(a, b, g, typename segmentation_of<L>::type(),
                                     typename category_of<L>::type());
     }
 };
 
 template <class It, class G, class C>
-inline void segmented_generate_dispatch(It first, It last, G& g, segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_generate_dispatch(It first, It last, G& g,
+                                                                   segmented_iterator_tag, C) {
     generate_step<G> step = {g};
     segmented_walk(first, last, step);
 }
@@ -90,7 +100,7 @@ inline void segmented_generate_dispatch(It first, It last, G& g, segmented_itera
 
 // The generator is taken by value: the caller's object is not advanced.
 template <class It, class S, class G>
-inline void segmented_generate(It first, S last, G g) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_generate(It first, S last, G g) {
     typedef detail_algo::range_entry<It, S> in;
     detail_algo::segmented_generate_dispatch(first, in::end(first, last), g,
                                              typename in::segmentation(),
@@ -99,8 +109,8 @@ inline void segmented_generate(It first, S last, G g) {
 
 // The range form: segmented_generate(begin(r), end(r), g).
 template <class R, class G>
-inline typename std::enable_if<detail_algo::is_range<R>::value>::type segmented_generate(R&& r,
-                                                                                         G g) {
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
+segmented_generate(R&& r, G g) {
     segmented_generate(detail_algo::range_begin(r), detail_algo::range_end(r), g);
 }
 

@@ -13,6 +13,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -29,18 +30,19 @@ namespace detail_algo {
 // a narrow count against a long segment, or a count wider than the
 // difference type.
 template <class Size, class D>
-inline bool count_fits(Size n, D len) {
+TESSEL_CONTAINER_CONSTEXPR inline bool count_fits(Size n, D len) {
     typedef typename std::make_unsigned<typename std::common_type<Size, D>::type>::type U;
     return static_cast<U>(n) <= static_cast<U>(len);
 }
 
 template <class It, class Size, class G, class C>
-segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag,
-                                 const C& cat);
+TESSEL_CONTAINER_CONSTEXPR segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g,
+                                                            segmented_iterator_tag, const C& cat);
 
 // Flat counted loop: output, input and forward-only iterators.
 template <class It, class Size, class G>
-inline It generate_n_flat(It first, Size n, G& g, std::false_type /*random access*/) {
+TESSEL_CONTAINER_CONSTEXPR inline It generate_n_flat(It first, Size n, G& g,
+                                                     std::false_type /*random access*/) {
     for (; n > 0; --n, ++first) {
         *first = g();
     }
@@ -49,7 +51,8 @@ inline It generate_n_flat(It first, Size n, G& g, std::false_type /*random acces
 
 // Random access: generate's loop up to first + n.
 template <class It, class Size, class G>
-inline It generate_n_flat(It first, Size n, G& g, std::true_type /*random access*/) {
+TESSEL_CONTAINER_CONSTEXPR inline It generate_n_flat(It first, Size n, G& g,
+                                                     std::true_type /*random access*/) {
     typedef typename std::iterator_traits<It>::difference_type D;
     if (!(n > 0)) {
         return first;
@@ -64,7 +67,8 @@ inline It generate_n_flat(It first, Size n, G& g, std::true_type /*random access
 // is at hand (the whole piece, or any random-access piece) this is
 // generate's own loop, so fill_n and fill run the same code.
 template <class L, class D, class G>
-inline L generate_n_run(L a, L b, D m, D len, G& g, std::false_type /*random access*/) {
+TESSEL_CONTAINER_CONSTEXPR inline L generate_n_run(L a, L b, D m, D len, G& g,
+                                                   std::false_type /*random access*/) {
     if (m == len) {
         segmented_generate_dispatch(a, b, g, non_segmented_iterator_tag(),
                                     std::forward_iterator_tag());
@@ -74,14 +78,16 @@ inline L generate_n_run(L a, L b, D m, D len, G& g, std::false_type /*random acc
 }
 
 template <class L, class D, class G>
-inline L generate_n_run(L a, L, D m, D, G& g, std::true_type /*random access*/) {
+TESSEL_CONTAINER_CONSTEXPR inline L generate_n_run(L a, L, D m, D, G& g,
+                                                   std::true_type /*random access*/) {
     return generate_n_flat(a, m, g, std::true_type());
 }
 
 // The counted step over one local range [a, b): writes what the count allows,
 // leaves the rest of the count in n and returns where it stopped.
 template <class L, class Size, class G, class C>
-inline L generate_n_piece(L a, L b, Size& n, G& g, non_segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline L generate_n_piece(L a, L b, Size& n, G& g,
+                                                     non_segmented_iterator_tag, C) {
     typedef typename std::iterator_traits<L>::difference_type D;
     if (!(n > 0)) {
         n = Size(0);
@@ -99,7 +105,8 @@ inline L generate_n_piece(L a, L b, Size& n, G& g, non_segmented_iterator_tag, C
 }
 
 template <class L, class Size, class G, class C>
-inline L generate_n_piece(L a, L b, Size& n, G& g, segmented_iterator_tag, C cat) {
+TESSEL_CONTAINER_CONSTEXPR inline L generate_n_piece(L a, L b, Size& n, G& g,
+                                                     segmented_iterator_tag, C cat) {
     const segduo<L, Size> r = generate_n_scan(a, b, n, g, segmented_iterator_tag(), cat);
     n = r.second;
     return r.first;
@@ -110,9 +117,9 @@ template <class Size, class G>
 struct generate_n_step {
     Size n;
     G& g;
-    bool done() const { return !(n > 0); }
+    TESSEL_CONTAINER_CONSTEXPR bool done() const { return !(n > 0); }
     template <class L>
-    L operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
         return generate_n_piece(a, b, n, g, typename segmentation_of<L>::type(),
                                 typename category_of<L>::type());
     }
@@ -120,14 +127,16 @@ struct generate_n_step {
 
 // Flat counted loop: non-segmented iterators.
 template <class It, class Size, class G>
-inline It segmented_generate_n_ref(It first, Size n, G& g, non_segmented_iterator_tag) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_generate_n_ref(It first, Size n, G& g,
+                                                              non_segmented_iterator_tag) {
     return generate_n_flat(first, n, g, is_random_access<typename category_of<It>::type>());
 }
 
 // Count-driven walk over a segmented start. The caller guarantees that n
 // elements follow first.
 template <class It, class Size, class G>
-inline It segmented_generate_n_ref(It first, Size n, G& g, segmented_iterator_tag) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_generate_n_ref(It first, Size n, G& g,
+                                                              segmented_iterator_tag) {
     generate_n_step<Size, G> step = {n, g};
     return segmented_walk_n(first, step);
 }
@@ -136,8 +145,8 @@ inline It segmented_generate_n_ref(It first, Size n, G& g, segmented_iterator_ta
 // position after the last one written (last when the range ran out) and the
 // part of the count not written.
 template <class It, class Size, class G, class C>
-inline segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag,
-                                        const C&) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Size>
+generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag, const C&) {
     generate_n_step<Size, G> step = {n, g};
     const It p = segmented_walk_until(first, last, step);
     return make_segduo(p, step.n);
@@ -147,7 +156,7 @@ inline segduo<It, Size> generate_n_scan(It first, It last, Size n, G& g, segment
 
 // The generator is taken by value: the caller's object is not advanced.
 template <class It, class Size, class G>
-inline It segmented_generate_n(It first, Size n, G g) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_generate_n(It first, Size n, G g) {
     return detail_algo::segmented_generate_n_ref(first, n, g,
                                                  typename detail_algo::segmentation_of<It>::type());
 }

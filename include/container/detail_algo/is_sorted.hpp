@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -23,7 +24,7 @@ namespace container {
 // The comparator of the forms without one.
 struct segmented_default_less {
     template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
         return a < b;
     }
 };
@@ -32,8 +33,8 @@ namespace detail_algo {
 
 // Flat loop over a forward-only range: the predecessor travels with the loop.
 template <class It, class S, class Comp, class Leaf>
-inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev,
-                                          const std::forward_iterator_tag&) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Leaf>
+sorted_until_flat(It first, S last, Comp comp, Leaf prev, const std::forward_iterator_tag&) {
     for (; first != last; ++first) {
         if (comp(*first, *prev)) {
             break;
@@ -48,8 +49,8 @@ inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev
 // back, the same loop as a flat search; the predecessor to hand on is rebuilt
 // once at the end instead of being copied on every step.
 template <class It, class S, class Comp, class Leaf>
-inline segduo<It, Leaf> sorted_until_flat(It first, S last, Comp comp, Leaf prev,
-                                          const std::bidirectional_iterator_tag&) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Leaf>
+sorted_until_flat(It first, S last, Comp comp, Leaf prev, const std::bidirectional_iterator_tag&) {
     if (first == last || comp(*first, *prev)) {
         return make_segduo(first, prev);
     }
@@ -71,7 +72,7 @@ template <class Comp>
 struct descends_test {
     Comp& comp;
     template <class It>
-    bool operator()(It it) const {
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(It it) const {
         return comp(*it, *(it - 1));
     }
 };
@@ -81,8 +82,8 @@ struct descends_test {
 // element whether or not a descent was found: after a descent nothing reads
 // it, and not tying it to the hit keeps the loop free of bookkeeping.
 template <class It, class Comp, class Leaf>
-inline segduo<It, Leaf> sorted_until_flat(It first, It last, Comp comp, Leaf prev,
-                                          const std::random_access_iterator_tag&) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Leaf>
+sorted_until_flat(It first, It last, Comp comp, Leaf prev, const std::random_access_iterator_tag&) {
     if (first == last || comp(*first, *prev)) {
         return make_segduo(first, prev);
     }
@@ -97,14 +98,14 @@ inline segduo<It, Leaf> sorted_until_flat(It first, It last, Comp comp, Leaf pre
 // whole search for non-segmented iterators and sentinel ends, hence the
 // separate end type.
 template <class It, class S, class Comp, class Leaf>
-inline segduo<It, Leaf> sorted_until_rec(It first, S last, Comp comp, Leaf prev,
-                                         non_segmented_iterator_tag) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Leaf>
+sorted_until_rec(It first, S last, Comp comp, Leaf prev, non_segmented_iterator_tag) {
     return sorted_until_flat(first, last, comp, prev, typename category_of<It>::type());
 }
 
 template <class It, class Comp, class Leaf, class C>
-segduo<It, Leaf> sorted_until_rec(It first, It last, Comp comp, Leaf prev,
-                                  const segmented_iterator_tag&, C);
+TESSEL_CONTAINER_CONSTEXPR segduo<It, Leaf>
+sorted_until_rec(It first, It last, Comp comp, Leaf prev, const segmented_iterator_tag&, C);
 
 // The walk's step: the comparator and the previous element live here
 // between pieces. It returns where its piece stopped, which ends the walk
@@ -115,25 +116,25 @@ struct sorted_until_step {
     Leaf prev;
 
     template <class L>
-    L operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
         const segduo<L, Leaf> r = run(a, b, typename segmentation_of<L>::type());
         prev = r.second;
         return r.first;
     }
 
     template <class L>
-    segduo<L, Leaf> run(L a, L b, segmented_iterator_tag tag) {
+    TESSEL_CONTAINER_CONSTEXPR segduo<L, Leaf> run(L a, L b, segmented_iterator_tag tag) {
         return sorted_until_rec(a, b, comp, prev, tag, typename category_of<L>::type());
     }
     template <class L>
-    segduo<L, Leaf> run(L a, L b, non_segmented_iterator_tag tag) {
+    TESSEL_CONTAINER_CONSTEXPR segduo<L, Leaf> run(L a, L b, non_segmented_iterator_tag tag) {
         return sorted_until_rec(a, b, comp, prev, tag);
     }
 };
 
 template <class It, class Comp, class Leaf, class C>
-inline segduo<It, Leaf> sorted_until_rec(It first, It last, Comp comp, Leaf prev,
-                                         const segmented_iterator_tag&, C) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Leaf>
+sorted_until_rec(It first, It last, Comp comp, Leaf prev, const segmented_iterator_tag&, C) {
     sorted_until_step<Comp, Leaf> step = {comp, prev};
     const It pos = segmented_walk_until(first, last, step);
     return make_segduo(pos, step.prev);
@@ -141,8 +142,8 @@ inline segduo<It, Leaf> sorted_until_rec(It first, It last, Comp comp, Leaf prev
 
 // Flat search: each element after the first compared with its predecessor.
 template <class It, class S, class Comp, class C>
-inline It segmented_is_sorted_until_dispatch(It first, S last, Comp comp,
-                                             non_segmented_iterator_tag tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline It
+segmented_is_sorted_until_dispatch(It first, S last, Comp comp, non_segmented_iterator_tag tag, C) {
     const It prev = first;
     ++first;
     return sorted_until_rec(first, last, comp, prev, tag).first;
@@ -151,8 +152,9 @@ inline It segmented_is_sorted_until_dispatch(It first, S last, Comp comp,
 // Segmented search: the first element is only ever a predecessor, so the
 // walk starts one element in, with prev at the first element's leaf.
 template <class It, class Comp, class C>
-inline It segmented_is_sorted_until_dispatch(It first, It last, Comp comp,
-                                             segmented_iterator_tag tag, C cat) {
+TESSEL_CONTAINER_CONSTEXPR inline It
+segmented_is_sorted_until_dispatch(It first, It last, Comp comp, segmented_iterator_tag tag,
+                                   C cat) {
     const typename leaf_of<It>::type prev = leaf_of<It>::get(first);
     ++first;
     return sorted_until_rec(first, last, comp, prev, tag, cat).first;
@@ -161,7 +163,7 @@ inline It segmented_is_sorted_until_dispatch(It first, It last, Comp comp,
 } // namespace detail_algo
 
 template <class It, class S, class Comp>
-inline It segmented_is_sorted_until(It first, S last, Comp comp) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_is_sorted_until(It first, S last, Comp comp) {
     typedef detail_algo::range_entry<It, S> in;
     if (first == last) {
         return first;
@@ -174,28 +176,31 @@ inline It segmented_is_sorted_until(It first, S last, Comp comp) {
 // Two-argument forms: an iterator and an end (the range forms below take a
 // range and a comparator).
 template <class It, class S>
-inline typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
-segmented_is_sorted_until(It first, S last) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
+    segmented_is_sorted_until(It first, S last) {
     return segmented_is_sorted_until(first, last, segmented_default_less());
 }
 
 template <class It, class S, class Comp>
-inline bool segmented_is_sorted(It first, S last, Comp comp) {
+TESSEL_CONTAINER_CONSTEXPR inline bool segmented_is_sorted(It first, S last, Comp comp) {
     return segmented_is_sorted_until(first, last, comp) == last;
 }
 
 template <class It, class S>
-inline typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, bool>::type
-segmented_is_sorted(It first, S last) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, bool>::type
+    segmented_is_sorted(It first, S last) {
     return segmented_is_sorted(first, last, segmented_default_less());
 }
 
 // The range forms. is_sorted_until hands back a position in r, which must
 // outlive the call.
 template <class R, class Comp>
-inline typename std::enable_if<detail_algo::is_range<R>::value,
-                               typename detail_algo::range_iterator<R>::type>::type
-segmented_is_sorted_until(R&& r, Comp comp) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_is_sorted_until(R&& r, Comp comp) {
     static_assert(
         detail_algo::is_borrowed<R>::value,
         "segmented_is_sorted_until: the position found would dangle in a temporary range");
@@ -203,21 +208,24 @@ segmented_is_sorted_until(R&& r, Comp comp) {
 }
 
 template <class R>
-inline typename std::enable_if<detail_algo::is_range<R>::value,
-                               typename detail_algo::range_iterator<R>::type>::type
-segmented_is_sorted_until(R&& r) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_is_sorted_until(R&& r) {
     return segmented_is_sorted_until(std::forward<R>(r), segmented_default_less());
 }
 
 template <class R, class Comp>
-inline typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
-segmented_is_sorted(R&& r, Comp comp) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
+    segmented_is_sorted(R&& r, Comp comp) {
     return segmented_is_sorted(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
 }
 
 template <class R>
-inline typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
-segmented_is_sorted(R&& r) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
+    segmented_is_sorted(R&& r) {
     return segmented_is_sorted(detail_algo::range_begin(r), detail_algo::range_end(r),
                                segmented_default_less());
 }

@@ -11,6 +11,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_RANGE_ACCESS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_RANGE_ACCESS_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <iterator>
@@ -42,11 +43,11 @@ namespace adl {
 using std::begin;
 using std::end;
 template <class R>
-auto range_begin(R& r) -> decltype(begin(r)) {
+TESSEL_CONTAINER_CONSTEXPR auto range_begin(R& r) -> decltype(begin(r)) {
     return begin(r);
 }
 template <class R>
-auto range_end(R& r) -> decltype(end(r)) {
+TESSEL_CONTAINER_CONSTEXPR auto range_end(R& r) -> decltype(end(r)) {
     return end(r);
 }
 } // namespace adl

@@ -7,6 +7,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -19,8 +20,9 @@ namespace detail_algo {
 
 // Flat loop: non-segmented iterators, and any range ended by a sentinel.
 template <class It, class S, class Pred, class T, class C>
-inline void segmented_replace_if_dispatch(It first, S last, Pred pred, const T& new_value,
-                                          non_segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline void
+segmented_replace_if_dispatch(It first, S last, Pred pred, const T& new_value,
+                              non_segmented_iterator_tag, C) {
     for (; first != last; ++first) {
         if (pred(*first)) {
             *first = new_value;
@@ -29,23 +31,25 @@ inline void segmented_replace_if_dispatch(It first, S last, Pred pred, const T& 
 }
 
 template <class It, class Pred, class T, class C>
-void segmented_replace_if_dispatch(It first, It last, Pred pred, const T& new_value,
-                                   segmented_iterator_tag, C);
+TESSEL_CONTAINER_CONSTEXPR void segmented_replace_if_dispatch(It first, It last, Pred pred,
+                                                              const T& new_value,
+                                                              segmented_iterator_tag, C);
 
 template <class Pred, class T>
 struct replace_if_step {
     const Pred& pred;
     const T& new_value;
     template <class L>
-    void operator()(L a, L b) {
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
         segmented_replace_if_dispatch(a, b, pred, new_value, typename segmentation_of<L>::type(),
                                       typename category_of<L>::type());
     }
 };
 
 template <class It, class Pred, class T, class C>
-inline void segmented_replace_if_dispatch(It first, It last, Pred pred, const T& new_value,
-                                          segmented_iterator_tag, C) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_replace_if_dispatch(It first, It last, Pred pred,
+                                                                     const T& new_value,
+                                                                     segmented_iterator_tag, C) {
     replace_if_step<Pred, T> step = {pred, new_value};
     segmented_walk(first, last, step);
 }
@@ -56,21 +60,23 @@ template <class T>
 struct replace_equal_to {
     const T& old_value;
     template <class U>
-    bool operator()(const U& x) const {
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const U& x) const {
         return x == old_value;
     }
 };
 
 template <class It, class S, class T, class C>
-inline void segmented_replace_dispatch(It first, S last, const T& old_value, const T& new_value,
-                                       non_segmented_iterator_tag tag, C cat) {
+TESSEL_CONTAINER_CONSTEXPR inline void
+segmented_replace_dispatch(It first, S last, const T& old_value, const T& new_value,
+                           non_segmented_iterator_tag tag, C cat) {
     const replace_equal_to<T> eq = {old_value};
     segmented_replace_if_dispatch(first, last, eq, new_value, tag, cat);
 }
 
 template <class It, class T, class C>
-inline void segmented_replace_dispatch(It first, It last, const T& old_value, const T& new_value,
-                                       segmented_iterator_tag tag, C cat) {
+TESSEL_CONTAINER_CONSTEXPR inline void
+segmented_replace_dispatch(It first, It last, const T& old_value, const T& new_value,
+                           segmented_iterator_tag tag, C cat) {
     const replace_equal_to<T> eq = {old_value};
     segmented_replace_if_dispatch(first, last, eq, new_value, tag, cat);
 }
@@ -78,7 +84,8 @@ inline void segmented_replace_dispatch(It first, It last, const T& old_value, co
 } // namespace detail_algo
 
 template <class It, class S, class T>
-inline void segmented_replace(It first, S last, const T& old_value, const T& new_value) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_replace(It first, S last, const T& old_value,
+                                                         const T& new_value) {
     typedef detail_algo::range_entry<It, S> in;
     detail_algo::segmented_replace_dispatch(first, in::end(first, last), old_value, new_value,
                                             typename in::segmentation(),
@@ -86,7 +93,8 @@ inline void segmented_replace(It first, S last, const T& old_value, const T& new
 }
 
 template <class It, class S, class Pred, class T>
-inline void segmented_replace_if(It first, S last, Pred pred, const T& new_value) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_replace_if(It first, S last, Pred pred,
+                                                            const T& new_value) {
     typedef detail_algo::range_entry<It, S> in;
     detail_algo::segmented_replace_if_dispatch(first, in::end(first, last), pred, new_value,
                                                typename in::segmentation(),
@@ -95,13 +103,13 @@ inline void segmented_replace_if(It first, S last, Pred pred, const T& new_value
 
 // The range forms: the iterator forms over begin(r), end(r).
 template <class R, class T>
-inline typename std::enable_if<detail_algo::is_range<R>::value>::type
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
 segmented_replace(R&& r, const T& old_value, const T& new_value) {
     segmented_replace(detail_algo::range_begin(r), detail_algo::range_end(r), old_value, new_value);
 }
 
 template <class R, class Pred, class T>
-inline typename std::enable_if<detail_algo::is_range<R>::value>::type
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
 segmented_replace_if(R&& r, Pred pred, const T& new_value) {
     segmented_replace_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred, new_value);
 }

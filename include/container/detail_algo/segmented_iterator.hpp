@@ -22,6 +22,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_ITERATOR_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_ITERATOR_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -63,13 +64,14 @@ struct segtrio {
 };
 
 template <class A, class B>
-inline segduo<A, B> make_segduo(const A& a, const B& b) {
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> make_segduo(const A& a, const B& b) {
     segduo<A, B> r = {a, b};
     return r;
 }
 
 template <class A, class B, class C>
-inline segtrio<A, B, C> make_segtrio(const A& a, const B& b, const C& c) {
+TESSEL_CONTAINER_CONSTEXPR inline segtrio<A, B, C> make_segtrio(const A& a, const B& b,
+                                                                const C& c) {
     segtrio<A, B, C> r = {a, b, c};
     return r;
 }
@@ -227,14 +229,14 @@ template <class It, class S, bool = is_random_access_mixed_pair<It, S>::value>
 struct range_entry {
     typedef S end_type;
     typedef typename range_segmentation<It, S>::type segmentation;
-    static const S& end(const It&, const S& last) { return last; }
+    static TESSEL_CONTAINER_CONSTEXPR const S& end(const It&, const S& last) { return last; }
 };
 
 template <class It, class S>
 struct range_entry<It, S, true> {
     typedef It end_type;
     typedef typename segmentation_of<It>::type segmentation;
-    static It end(const It& first, const S& last) {
+    static TESSEL_CONTAINER_CONSTEXPR It end(const It& first, const S& last) {
         It p = first;
         std::advance(p, std::distance(S(first), last));
         return p;
@@ -246,7 +248,7 @@ struct range_entry<It, S, true> {
 template <class It, class Tag = typename segmentation_of<It>::type>
 struct leaf_of {
     typedef It type;
-    static type get(const It& it) { return it; }
+    static TESSEL_CONTAINER_CONSTEXPR type get(const It& it) { return it; }
 };
 
 template <class It>
@@ -254,7 +256,9 @@ struct leaf_of<It, segmented_iterator_tag> {
     typedef segmented_iterator_traits<It> traits;
     typedef typename traits::local_iterator local_iterator;
     typedef typename leaf_of<local_iterator>::type type;
-    static type get(const It& it) { return leaf_of<local_iterator>::get(traits::local(it)); }
+    static TESSEL_CONTAINER_CONSTEXPR type get(const It& it) {
+        return leaf_of<local_iterator>::get(traits::local(it));
+    }
 };
 
 } // namespace detail_algo

@@ -22,6 +22,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <type_traits>
@@ -33,7 +34,7 @@ namespace detail_algo {
 
 // step(a, b) for every piece of [first, last), front to back.
 template <class It, class Step>
-inline void segmented_walk(It first, It last, Step& step) {
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_walk(It first, It last, Step& step) {
     typedef segmented_iterator_traits<It> tr;
     typename tr::segment_iterator sf = tr::segment(first);
     const typename tr::segment_iterator sl = tr::segment(last);
@@ -52,7 +53,7 @@ inline void segmented_walk(It first, It last, Step& step) {
 // p != b ends the walk there. Returns compose() of that segment and p (for
 // the last piece, compose(segment(last), local(last)) == last).
 template <class It, class Step>
-inline It segmented_walk_until(It first, It last, Step& step) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_until(It first, It last, Step& step) {
     typedef segmented_iterator_traits<It> tr;
     typedef typename tr::local_iterator local_iterator;
     typename tr::segment_iterator sf = tr::segment(first);
@@ -79,7 +80,7 @@ inline It segmented_walk_until(It first, It last, Step& step) {
 // can of [a, b); the walk moves on to the next segment until step.done().
 // The caller guarantees that the segments hold enough elements.
 template <class It, class Step>
-inline It segmented_walk_n(It first, Step& step) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_n(It first, Step& step) {
     typedef segmented_iterator_traits<It> tr;
     typename tr::segment_iterator s = tr::segment(first);
     typename tr::local_iterator p = step(tr::local(first), tr::end(s));
@@ -101,7 +102,8 @@ struct can_step_back<Seg, typename always_void<decltype(--std::declval<Seg&>())>
 // Backward walk over segments that step back: pieces are searched last to
 // first and the first hit ends the walk.
 template <class It, class Step>
-inline It segmented_walk_backward(It first, It last, Step& step, std::true_type) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_backward(It first, It last, Step& step,
+                                                             std::true_type) {
     typedef segmented_iterator_traits<It> tr;
     typedef typename tr::local_iterator local_iterator;
     const typename tr::segment_iterator sf = tr::segment(first);
@@ -130,7 +132,8 @@ inline It segmented_walk_backward(It first, It last, Step& step, std::true_type)
 // Segments that only step forward: every piece is searched, front to back,
 // and the latest hit is kept. Same answer, without the early end.
 template <class It, class Step>
-inline It segmented_walk_backward(It first, It last, Step& step, std::false_type) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_backward(It first, It last, Step& step,
+                                                             std::false_type) {
     typedef segmented_iterator_traits<It> tr;
     typedef typename tr::local_iterator local_iterator;
     typename tr::segment_iterator s = tr::segment(first);
@@ -165,7 +168,7 @@ inline It segmented_walk_backward(It first, It last, Step& step, std::false_type
 // the hit, or b for none. The hit nearest the back of the range is returned
 // as compose(segment, x), no hit anywhere as last.
 template <class It, class Step>
-inline It segmented_walk_backward(It first, It last, Step& step) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_backward(It first, It last, Step& step) {
     return segmented_walk_backward(
         first, last, step,
         can_step_back<typename segmented_iterator_traits<It>::segment_iterator>());

@@ -11,6 +11,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <iterator>
@@ -28,7 +29,7 @@ struct unrollable
 
 // body(it) for every it in [first, last), front to back.
 template <class It, class Body>
-inline void unrolled_for_each(It first, It last, Body& body) {
+TESSEL_CONTAINER_CONSTEXPR inline void unrolled_for_each(It first, It last, Body& body) {
     typedef typename std::iterator_traits<It>::difference_type difference;
     for (difference trips = (last - first) >> 2; trips > 0; --trips) {
         body(first);
@@ -48,7 +49,7 @@ inline void unrolled_for_each(It first, It last, Body& body) {
 // The first it in [first, last) for which test(it) holds, front to back, or
 // last.
 template <class It, class Test>
-inline It unrolled_find_if(It first, It last, Test& test) {
+TESSEL_CONTAINER_CONSTEXPR inline It unrolled_find_if(It first, It last, Test& test) {
     typedef typename std::iterator_traits<It>::difference_type difference;
     // One iterator steps by four; a hit's position is built on the way out.
     for (difference trips = (last - first) >> 2; trips > 0; --trips, first += 4) {
@@ -76,7 +77,7 @@ inline It unrolled_find_if(It first, It last, Test& test) {
 // The last it in [first, last) for which test(it) holds, searched back to
 // front, or last.
 template <class It, class Test>
-inline It unrolled_find_if_backward(It first, It last, Test& test) {
+TESSEL_CONTAINER_CONSTEXPR inline It unrolled_find_if_backward(It first, It last, Test& test) {
     typedef typename std::iterator_traits<It>::difference_type difference;
     It p = last;
     // One iterator steps back by four; a hit's position is built on the way out.
