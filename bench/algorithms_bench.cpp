@@ -3,14 +3,20 @@
 // segmented test containers (the library's segmented path), the same
 // containers walked by the standard algorithm with their ordinary iterator
 // (what a user gets without the library) and std::deque with the standard
-// algorithm (the peer). Prints ns per element and the ratio to flat per N,
-// plus a block-size sweep that shows the fixed cost per segment.
+// algorithm (the peer). The containers users already have come next: the
+// library over std::deque (through its adapter) beside the standard
+// algorithm over the same deque, and the library over joined() of a vector
+// of vectors beside the standard algorithm over std::views::join of it.
+// Prints ns per element and the ratio to flat per N, plus a block-size sweep
+// that shows the fixed cost per segment.
 //
 // Own flags (before Google Benchmark's): --sizes=N[,N...] (default
 // 65536,1048576), --no-sweep.
 #include "seg2_vector.hpp"
 #include "seg_vector.hpp"
 
+#include <container/adapters/joined.hpp>
+#include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
 #include <container/segmented_algorithms.hpp>
 #include <container/vector.hpp>
@@ -25,7 +31,9 @@
 #include <deque>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <new>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -297,6 +305,36 @@ struct std_deque {
     static type* make(std::size_t n) { return new type(n); }
 };
 
+// A vector of vectors of 1024 ints, walked through joined() (the library)
+// or std::views::join (the standard algorithms). A join_view's iterators
+// refer to the view object, so the view lives beside the rows.
+template <bool Library>
+struct vector_of_vectors {
+    typedef std::vector<std::vector<int>> rows_type;
+    typedef typename std::conditional<
+        Library, tc::joined_view<rows_type>,
+        std::ranges::join_view<std::ranges::ref_view<rows_type>>>::type view_type;
+    struct type {
+        rows_type rows;
+        std::unique_ptr<view_type> view;
+        typedef decltype(std::declval<view_type&>().begin()) iterator;
+        iterator begin() { return view->begin(); }
+        iterator end() { return view->end(); }
+    };
+    static type* make(std::size_t n) {
+        type* c = new type;
+        for (std::size_t done = 0; done < n; done += 1024) {
+            c->rows.push_back(std::vector<int>(std::min<std::size_t>(1024, n - done)));
+        }
+        if constexpr (Library) {
+            c->view.reset(new view_type(tc::joined(c->rows)));
+        } else {
+            c->view.reset(new view_type(std::views::join(c->rows)));
+        }
+        return c;
+    }
+};
+
 typedef std::chrono::steady_clock bench_clock;
 
 // Every timed call goes through one out-of-line instance per algorithm,
@@ -407,7 +445,8 @@ const variant variants[] = {
     {"flat", "flat"},          {"deque128", "deq128"},       {"deque256", "deq256"},
     {"deque1024", "deq1024"},  {"segvec64", "sv64"},         {"segvec1024", "sv1024"},
     {"seg2", "seg2"},          {"naive_deque256", "nv-deq"}, {"naive_segvec1024", "nv-sv"},
-    {"std_deque", "std::deq"},
+    {"std_deque", "std::deq"}, {"lib_std_deque", "lib-std::deq"}, {"std_join", "views::join"},
+    {"lib_joined", "lib-joined"},
 };
 
 unsigned long g_alloc_total = 0;
@@ -437,6 +476,9 @@ void add_algorithm(std::size_t n) {
     add<Alg, block_deque<256>, std_path>("naive_deque256", n);
     add<Alg, segmented_vector<1024>, std_path>("naive_segvec1024", n);
     add<Alg, std_deque, std_path>("std_deque", n);
+    add<Alg, std_deque, lib_path>("lib_std_deque", n);
+    add<Alg, vector_of_vectors<false>, std_path>("std_join", n);
+    add<Alg, vector_of_vectors<true>, lib_path>("lib_joined", n);
 }
 
 template <std::size_t B>
@@ -585,6 +627,46 @@ void print_summary(const collecting_reporter& rep, const std::vector<std::size_t
                 "std::deq/seg: lowest over the sizes, above 1 = the library is faster)\n");
 }
 
+// The containers users already have: per algorithm, the worst ratio to flat
+// of the library over std::deque and over joined(), and its speedup over the
+// standard algorithm on the same container (the lowest over the sizes).
+void print_adapter_summary(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
+    std::printf("\ncontainers users have, over N = ");
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::printf(i ? ", %zu" : "%zu", sizes[i]);
+    }
+    std::printf("\n%-16s %16s %18s %16s %18s\n", "algorithm", "std::deque/flat", "std/lib (deque)",
+                "joined/flat", "join/lib (vv)");
+    for (const char* alg : algorithm_names) {
+        double deq = 0, join = 0, deq_gain = 1e9, join_gain = 1e9;
+        bool any = false;
+        for (std::size_t n : sizes) {
+            const cell* ld = rep.find(alg, "lib_std_deque", n);
+            const cell* sd = rep.find(alg, "std_deque", n);
+            const cell* lj = rep.find(alg, "lib_joined", n);
+            const cell* sj = rep.find(alg, "std_join", n);
+            if (ld && sd) {
+                deq = std::max(deq, ld->ratio);
+                deq_gain = std::min(deq_gain, sd->ratio / ld->ratio);
+                any = true;
+            }
+            if (lj && sj) {
+                join = std::max(join, lj->ratio);
+                join_gain = std::min(join_gain, sj->ratio / lj->ratio);
+                any = true;
+            }
+        }
+        if (any) {
+            std::printf("%-16s %s %s %s %s\n", alg, ratio_text(deq, 16).c_str(),
+                        ratio_text(deq_gain, 18).c_str(), ratio_text(join, 16).c_str(),
+                        ratio_text(join_gain, 18).c_str());
+        }
+    }
+    std::printf("(x/flat: highest ratio over the sizes; std/lib and join/lib: the standard "
+                "algorithm's time over the library's on the same container, lowest over the "
+                "sizes, above 1 = the library is faster)\n");
+}
+
 void print_report(const collecting_reporter& rep, const std::vector<std::size_t>& sizes,
                   bool sweep) {
     std::printf("\n==== segmented algorithms: ns per element (median), ratio to flat (median of "
@@ -593,6 +675,7 @@ void print_report(const collecting_reporter& rep, const std::vector<std::size_t>
         print_table(rep, n);
     }
     print_summary(rep, sizes);
+    print_adapter_summary(rep, sizes);
     if (sweep) {
         const std::size_t n = sizes.front();
         std::printf("\nblock-size sweep, deque, N = %zu: ns per element (ratio to flat)\n"

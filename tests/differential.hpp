@@ -21,6 +21,8 @@
 #include "seg_vector.hpp"
 #include "sentinel_wrapper.hpp"
 
+#include <container/adapters/joined.hpp>
+#include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
 #include <container/segmented_algorithms.hpp>
 #include <container/vector.hpp>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -76,16 +79,57 @@ private:
 
 // ---------------------------------------------------------------- layouts
 
-enum kind_t { k_flat, k_seg, k_seg2, k_deque8, k_deque16, k_deque256, kind_count };
+// The std::deque kinds are walked through the standard library adapter; the
+// joined kinds are joined() views of a vector of vectors and, two levels, of
+// a vector of std::deques.
+enum kind_t {
+    k_flat,
+    k_seg,
+    k_seg2,
+    k_deque8,
+    k_deque16,
+    k_deque256,
+    k_std_deque,
+    k_joined,
+    k_joined_deques,
+    kind_count
+};
 
 inline const char* kind_name(kind_t k) {
-    static const char* const names[] = {"vector",   "seg_vector", "seg2_vector",
-                                        "deque<8>", "deque<16>",  "deque<256>"};
+    static const char* const names[] = {"vector",
+                                        "seg_vector",
+                                        "seg2_vector",
+                                        "deque<8>",
+                                        "deque<16>",
+                                        "deque<256>",
+                                        "std::deque",
+                                        "joined(vector<vector>)",
+                                        "joined(vector<std::deque>)"};
     return names[k];
 }
 
+// Elements per block of std::deque<int> in the standard library at hand.
+#if defined(_LIBCPP_VERSION)
+const std::size_t std_deque_block = 1024;
+#else
+const std::size_t std_deque_block = 512 / sizeof(int);
+#endif
+
 inline std::size_t block_of(kind_t k) {
-    return k == k_deque8 ? 8 : k == k_deque16 ? 16 : k == k_deque256 ? 256 : 0;
+    return k == k_deque8      ? 8
+           : k == k_deque16   ? 16
+           : k == k_deque256  ? 256
+           : k == k_std_deque ? std_deque_block
+                              : 0;
+}
+
+// Kinds whose layout keeps its segments (parts[0]) or its inner containers
+// (parts, each a list of segments) apart; the others are one run of values.
+inline bool one_level(kind_t k) {
+    return k == k_seg || k == k_joined;
+}
+inline bool two_level(kind_t k) {
+    return k == k_seg2 || k == k_joined_deques;
 }
 
 typedef std::vector<int> segment;
@@ -97,6 +141,13 @@ typedef std::vector<segment> segments;
 struct layout {
     kind_t kind;
     std::vector<segments> parts;
+    // std::deque: the first `front` values are pushed at the front (last one
+    // first), the rest at the back, after `shift` elements were pushed at
+    // the back and popped from the front, so the first element lies anywhere
+    // in its block. The inner std::deques of k_joined_deques push a third of
+    // their values at the front.
+    std::size_t front = 0;
+    std::size_t shift = 0;
 
     std::vector<int> values() const {
         std::vector<int> v;
@@ -120,8 +171,13 @@ struct layout {
             }
         }
         const std::size_t block = block_of(kind);
-        for (std::size_t k = block; block != 0 && k < at; k += block) {
-            b.push_back(k); // a deque's index k lies at offset k % block
+        if (block != 0) {
+            // A deque's index k lies at offset (k + start) % block.
+            const std::size_t start =
+                kind == k_std_deque ? (block - front % block + shift) % block : 0;
+            for (std::size_t k = (block - start) % block; k < at; k += block) {
+                b.push_back(k);
+            }
         }
         return b;
     }
@@ -140,11 +196,14 @@ inline std::string list(const std::vector<int>& v) {
 inline std::string describe(const layout& l) {
     std::ostringstream os;
     os << kind_name(l.kind) << ' ';
-    if (l.kind != k_seg && l.kind != k_seg2) {
+    if (l.kind == k_std_deque) {
+        os << "(" << l.front << " pushed at the front, start shifted by " << l.shift << ") ";
+    }
+    if (!one_level(l.kind) && !two_level(l.kind)) {
         os << list(l.values());
         return os.str();
     }
-    if (l.kind == k_seg2) {
+    if (two_level(l.kind)) {
         os << '{';
     }
     for (std::size_t p = 0; p != l.parts.size(); ++p) {
@@ -154,7 +213,7 @@ inline std::string describe(const layout& l) {
         }
         os << '}';
     }
-    if (l.kind == k_seg2) {
+    if (two_level(l.kind)) {
         os << '}';
     }
     return os.str();
@@ -198,6 +257,7 @@ struct case_params {
     std::vector<int> pattern;
     layout dst[kind_count]; // copy_if destinations, one per kind
     std::size_t dst_start[kind_count];
+    bool const_end; // an iterator end given as a const_iterator
 };
 
 inline std::size_t draw_segment_size(chooser& ch) {
@@ -225,9 +285,9 @@ inline segments draw_segments(chooser& ch) {
 inline layout draw_shape(chooser& ch, kind_t k) {
     layout l;
     l.kind = k;
-    if (k == k_seg) {
+    if (one_level(k)) {
         l.parts.push_back(draw_segments(ch));
-    } else if (k == k_seg2) {
+    } else if (two_level(k)) {
         l.parts.resize(ch.below(13));
         for (segments& p : l.parts) {
             p = draw_segments(ch);
@@ -236,6 +296,10 @@ inline layout draw_shape(chooser& ch, kind_t k) {
         const std::size_t block = block_of(k);
         const std::size_t most = k == k_flat ? 60 : std::max<std::size_t>(3 * block, 100) + 1;
         l.parts.assign(1, segments(1, segment(ch.below(most + 1))));
+        if (k == k_std_deque) {
+            l.front = ch.below(l.parts[0][0].size() + 1);
+            l.shift = ch.below(block);
+        }
     }
     return l;
 }
@@ -302,15 +366,16 @@ inline void make_room(layout& d, std::size_t start, std::size_t need, std::size_
     std::size_t n = d.size();
     if (n - start < need) {
         const std::size_t more = need - (n - start) + spare;
-        if (d.kind == k_seg2) {
+        if (two_level(d.kind)) {
             d.parts.push_back(segments(1, segment(more)));
         } else {
             d.parts.back().push_back(segment(more));
         }
         n += more;
     }
-    if (d.kind != k_seg && d.kind != k_seg2) {
+    if (!one_level(d.kind) && !two_level(d.kind)) {
         d.parts.assign(1, segments(1, segment(n))); // one run of values
+        d.front = std::min(d.front, n);
     }
     std::vector<int> markers(n);
     for (std::size_t x = 0; x != n; ++x) {
@@ -354,6 +419,7 @@ inline case_params draw_case(chooser& ch, kind_t kind) {
     }
     assign_values(p.src, v);
     draw_range(ch, p, n);
+    p.const_end = ch.one_in(2);
 
     p.count = static_cast<long>(p.last - p.first);
     switch (ch.below(6)) {
@@ -393,7 +459,8 @@ inline case_params draw_case(chooser& ch) {
 
 inline std::string describe(const case_params& p) {
     std::ostringstream os;
-    os << describe(p.src) << " range [" << p.first << ", " << p.last << ")";
+    os << describe(p.src) << " range [" << p.first << ", " << p.last << ")"
+       << (p.const_end ? " (const_iterator end)" : "");
     return os.str();
 }
 
@@ -409,7 +476,9 @@ struct deque_of {
 };
 
 template <class C>
-struct tag {};
+struct tag {
+    typedef C type;
+};
 
 inline std::unique_ptr<std::vector<int>> build(const layout& l, tag<std::vector<int>>) {
     return std::unique_ptr<std::vector<int>>(new std::vector<int>(l.values()));
@@ -451,6 +520,63 @@ build(const layout& l, tag<tc::deque_impl<int, void, false, Opt>>) {
     std::unique_ptr<tc::deque_impl<int, void, false, Opt>> c(
         new tc::deque_impl<int, void, false, Opt>(v.size()));
     std::copy(v.begin(), v.end(), c->begin());
+    return c;
+}
+
+typedef std::deque<int> std_deque_container;
+
+inline void fill_std_deque(std::deque<int>& d, const std::vector<int>& v, std::size_t front,
+                           std::size_t shift) {
+    for (std::size_t k = 0; k != shift; ++k) {
+        d.push_back(-1);
+        d.push_back(-1);
+        d.pop_front();
+        d.pop_back();
+    }
+    for (std::size_t k = front; k != 0; --k) {
+        d.push_front(v[k - 1]);
+    }
+    for (std::size_t k = front; k != v.size(); ++k) {
+        d.push_back(v[k]);
+    }
+}
+
+inline std::unique_ptr<std_deque_container> build(const layout& l, tag<std_deque_container>) {
+    std::unique_ptr<std_deque_container> c(new std_deque_container);
+    fill_std_deque(*c, l.values(), l.front, l.shift);
+    return c;
+}
+
+// A joined() view together with the outer range it looks at.
+template <class Outer>
+struct joined_owner {
+    Outer outer;
+    typedef decltype(tc::joined(std::declval<Outer&>())) view;
+    typedef decltype(std::declval<view&>().begin()) iterator;
+    iterator begin() { return tc::joined(outer).begin(); }
+    iterator end() { return tc::joined(outer).end(); }
+};
+
+typedef joined_owner<std::vector<std::vector<int>>> joined_container;
+typedef joined_owner<std::vector<std::deque<int>>> joined_deques_container;
+
+inline std::unique_ptr<joined_container> build(const layout& l, tag<joined_container>) {
+    std::unique_ptr<joined_container> c(new joined_container);
+    c->outer = l.parts[0];
+    return c;
+}
+
+inline std::unique_ptr<joined_deques_container> build(const layout& l,
+                                                      tag<joined_deques_container>) {
+    std::unique_ptr<joined_deques_container> c(new joined_deques_container);
+    for (const segments& p : l.parts) {
+        std::vector<int> v;
+        for (const segment& x : p) {
+            v.insert(v.end(), x.begin(), x.end());
+        }
+        c->outer.push_back(std::deque<int>());
+        fill_std_deque(c->outer.back(), v, v.size() / 3, 0);
+    }
     return c;
 }
 
@@ -542,6 +668,31 @@ private:
     std::vector<iterator> pos_;
     element_index where_;
 };
+
+// Calls f(tag<C>()) with the container type C of kind k.
+template <class R, class F>
+R on_kind(kind_t k, F f) {
+    switch (k) {
+    case k_flat:
+        return f(tag<flat_container>());
+    case k_seg:
+        return f(tag<seg_container>());
+    case k_seg2:
+        return f(tag<seg2_container>());
+    case k_deque8:
+        return f(tag<deque_of<8>::type>());
+    case k_deque16:
+        return f(tag<deque_of<16>::type>());
+    case k_deque256:
+        return f(tag<deque_of<256>::type>());
+    case k_std_deque:
+        return f(tag<std_deque_container>());
+    case k_joined:
+        return f(tag<joined_container>());
+    default:
+        return f(tag<joined_deques_container>());
+    }
+}
 
 // ---------------------------------------------------------------- outcomes
 
@@ -662,25 +813,60 @@ struct generator {
 
 // ---------------------------------------------------------------- algorithms
 
-// The two kinds of end: variant bit 0 picks the iterator or a sentinel.
+// The const_iterator of the same container, for the kinds that have one;
+// void for the others.
+template <class It>
+struct const_iterator_of {
+    typedef void type;
+};
+template <class P, unsigned int BB, unsigned int BS, class S>
+struct const_iterator_of<tc::deque_iterator<P, false, BB, BS, S>> {
+    typedef tc::deque_iterator<P, true, BB, BS, S> type;
+};
+template <>
+struct const_iterator_of<std::deque<int>::iterator> {
+    typedef std::deque<int>::const_iterator type;
+};
+
 template <class It, class F>
-void with_end(int sentinel, It first, It last, F f) {
+void call_with_const_end(It first, It last, F& f, void*) {
+    f(first, last);
+}
+template <class It, class F, class C>
+void call_with_const_end(It first, It last, F& f, C*) {
+    f(first, C(last));
+}
+
+// The kinds of end: variant bit 0 picks the iterator or a sentinel; a case
+// drawn with const_end gives an iterator end as the container's
+// const_iterator, where it has one.
+template <class It, class F>
+void with_end(int sentinel, bool const_end, It first, It last, F f) {
     if (sentinel != 0) {
         f(first, test_detail::make_sentinel(last));
+    } else if (const_end) {
+        call_with_const_end(first, last, f, static_cast<typename const_iterator_of<It>::type*>(0));
     } else {
         f(first, last);
     }
 }
 
-// The standard algorithms take one end type: the reference strips the
-// sentinel (both branches of every call are compiled, only one runs).
+// The standard algorithms take one end type: the reference brings the end
+// to first's type (every branch of every call is compiled, only the plain
+// one runs for the reference).
 template <class It>
-It unwrap(It it) {
-    return it;
+It unwrap(It, It last) {
+    return last;
 }
 template <class It>
-It unwrap(test_detail::sentinel_wrapper<It> s) {
+It unwrap(It, test_detail::sentinel_wrapper<It> s) {
     return s.base;
+}
+template <class It, class C>
+It unwrap(It first, C last) {
+    It p = first;
+    std::advance(p, std::distance(C(first), last));
+    return p;
 }
 
 inline const char* end_name(int v) {
@@ -711,8 +897,8 @@ struct algo_for_each : two_ends {
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
         const visitor f0 = {log_of(s, o), 0};
-        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
-            o.result = (Std ? std::for_each(first, unwrap(last), f0)
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.result = (Std ? std::for_each(first, unwrap(first, last), f0)
                             : tc::segmented_for_each(first, last, f0))
                            .count;
         });
@@ -726,8 +912,8 @@ struct algo_fill : two_ends {
     }
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome&) {
-        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
-            Std ? std::fill(first, unwrap(last), p.value)
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::fill(first, unwrap(first, last), p.value)
                 : tc::segmented_fill(first, last, p.value);
         });
     }
@@ -738,8 +924,9 @@ struct algo_generate : two_ends {
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
         const generator g = {&o.calls, 100};
-        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
-            Std ? std::generate(first, unwrap(last), g) : tc::segmented_generate(first, last, g);
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::generate(first, unwrap(first, last), g)
+                : tc::segmented_generate(first, last, g);
         });
     }
 };
@@ -820,8 +1007,8 @@ struct algo_replace : two_ends {
     }
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome&) {
-        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
-            Std ? std::replace(first, unwrap(last), p.old_value, p.value)
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::replace(first, unwrap(first, last), p.old_value, p.value)
                 : tc::segmented_replace(first, last, p.old_value, p.value);
         });
     }
@@ -835,8 +1022,8 @@ struct algo_replace_if : two_ends {
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
         const predicate pred = {log_of(s, o), p.bound, false};
-        with_end(v, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
-            Std ? std::replace_if(first, unwrap(last), pred, p.value)
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            Std ? std::replace_if(first, unwrap(first, last), pred, p.value)
                 : tc::segmented_replace_if(first, last, pred, p.value);
         });
     }
@@ -855,12 +1042,12 @@ struct algo_is_sorted : sorted_variants {
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
         const comparator comp = {log_of(s, o)};
-        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
             if (v / 2 != 0) {
-                o.result = Std ? std::is_sorted(first, unwrap(last), comp)
+                o.result = Std ? std::is_sorted(first, unwrap(first, last), comp)
                                : tc::segmented_is_sorted(first, last, comp);
             } else {
-                o.result = Std ? std::is_sorted(first, unwrap(last))
+                o.result = Std ? std::is_sorted(first, unwrap(first, last))
                                : tc::segmented_is_sorted(first, last);
             }
         });
@@ -872,12 +1059,12 @@ struct algo_is_sorted_until : sorted_variants {
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
         const comparator comp = {log_of(s, o)};
-        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
             if (v / 2 != 0) {
-                o.position = s.index_of(Std ? std::is_sorted_until(first, unwrap(last), comp)
+                o.position = s.index_of(Std ? std::is_sorted_until(first, unwrap(first, last), comp)
                                             : tc::segmented_is_sorted_until(first, last, comp));
             } else {
-                o.position = s.index_of(Std ? std::is_sorted_until(first, unwrap(last))
+                o.position = s.index_of(Std ? std::is_sorted_until(first, unwrap(first, last))
                                             : tc::segmented_is_sorted_until(first, last));
             }
         });
@@ -896,9 +1083,9 @@ struct algo_find_end {
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
         const int* const pf = p.pattern.data();
         const int* const pl = pf + p.pattern.size();
-        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
             if (Std) {
-                o.position = s.index_of(std::find_end(first, unwrap(last), pf, pl));
+                o.position = s.index_of(std::find_end(first, unwrap(first, last), pf, pl));
             } else if (v / 2 != 0) {
                 o.position = s.index_of(
                     tc::segmented_find_end(first, last, pf, test_detail::make_sentinel(pl)));
@@ -930,7 +1117,9 @@ struct algo_find_last_if {
             It pos = hit.base();
             o.position = s.index_of(hit.base() == first ? last : --pos);
         } else {
-            o.position = s.index_of(tc::segmented_find_last_if(first, last, pred));
+            with_end(0, p.const_end, first, last, [&](It f, auto l) {
+                o.position = s.index_of(tc::segmented_find_last_if(f, l, pred));
+            });
         }
     }
 };
@@ -949,35 +1138,17 @@ struct algo_copy_if {
     }
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
-        switch (static_cast<kind_t>(v / 2)) {
-        case k_flat:
-            into<Std, flat_container>(v, s, p, o);
-            break;
-        case k_seg:
-            into<Std, seg_container>(v, s, p, o);
-            break;
-        case k_seg2:
-            into<Std, seg2_container>(v, s, p, o);
-            break;
-        case k_deque8:
-            into<Std, deque_of<8>::type>(v, s, p, o);
-            break;
-        case k_deque16:
-            into<Std, deque_of<16>::type>(v, s, p, o);
-            break;
-        default:
-            into<Std, deque_of<256>::type>(v, s, p, o);
-            break;
-        }
+        on_kind<void>(static_cast<kind_t>(v / 2),
+                      [&](auto t) { into<Std, typename decltype(t)::type>(v, s, p, o); });
     }
     template <bool Std, class D, class Sub>
     static void into(int v, Sub& s, const case_params& p, outcome& o) {
         const kind_t k = static_cast<kind_t>(v / 2);
         subject<typename std::conditional<Std, std::vector<int>, D>::type> d(p.dst[k]);
         const predicate pred = {log_of(s, o), p.bound, false};
-        with_end(v % 2, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
             const auto out = d.at(p.dst_start[k]);
-            o.position = d.index_of(Std ? std::copy_if(first, unwrap(last), out, pred)
+            o.position = d.index_of(Std ? std::copy_if(first, unwrap(first, last), out, pred)
                                         : tc::segmented_copy_if(first, last, out, pred));
         });
         o.dst_values = d.values();
@@ -1007,20 +1178,8 @@ std::string check_on(int v, const case_params& p) {
 
 template <class A>
 std::string check_algo(int v, const case_params& p) {
-    switch (p.src.kind) {
-    case k_flat:
-        return check_on<A, flat_container>(v, p);
-    case k_seg:
-        return check_on<A, seg_container>(v, p);
-    case k_seg2:
-        return check_on<A, seg2_container>(v, p);
-    case k_deque8:
-        return check_on<A, deque_of<8>::type>(v, p);
-    case k_deque16:
-        return check_on<A, deque_of<16>::type>(v, p);
-    default:
-        return check_on<A, deque_of<256>::type>(v, p);
-    }
+    return on_kind<std::string>(
+        p.src.kind, [&](auto t) { return check_on<A, typename decltype(t)::type>(v, p); });
 }
 
 struct algorithm {
@@ -1051,6 +1210,9 @@ inline const std::vector<algorithm>& algorithms() {
 // their other elements.
 inline void erase_at(case_params& p, std::size_t x) {
     erase_element(p.src, x);
+    if (x < p.src.front) {
+        --p.src.front; // the same values stay at the front
+    }
     if (x < p.first) {
         --p.first;
     } else if (p.count > 0 && x < p.first + static_cast<std::size_t>(p.count)) {
@@ -1093,7 +1255,7 @@ inline void shrink(const algorithm& a, int v, case_params& p) {
         }
         for (std::size_t i = 0; i != p.src.parts.size(); ++i) {
             for (std::size_t j = p.src.parts[i].size(); j-- != 0;) {
-                if (p.src.parts[i][j].empty() && (p.src.kind == k_seg || p.src.kind == k_seg2)) {
+                if (p.src.parts[i][j].empty() && (one_level(p.src.kind) || two_level(p.src.kind))) {
                     case_params q = p;
                     q.src.parts[i].erase(q.src.parts[i].begin() + static_cast<std::ptrdiff_t>(j));
                     if (fails(q)) {
@@ -1103,7 +1265,7 @@ inline void shrink(const algorithm& a, int v, case_params& p) {
                 }
             }
         }
-        for (std::size_t i = p.src.parts.size(); p.src.kind == k_seg2 && i-- != 0;) {
+        for (std::size_t i = p.src.parts.size(); two_level(p.src.kind) && i-- != 0;) {
             if (p.src.parts[i].empty()) {
                 case_params q = p;
                 q.src.parts.erase(q.src.parts.begin() + static_cast<std::ptrdiff_t>(i));
