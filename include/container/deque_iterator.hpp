@@ -10,10 +10,10 @@
 
 #include <container/deque_options.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <cstddef>
-#include <iterator>
 #include <type_traits>
 
 namespace tessel {

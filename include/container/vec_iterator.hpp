@@ -4,8 +4,8 @@
 #define TESSEL_CONTAINER_VEC_ITERATOR_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <cstddef>
-#include <iterator>
 #include <type_traits>
 
 namespace tessel {

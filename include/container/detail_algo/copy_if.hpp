@@ -17,12 +17,12 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/unrolled_loop.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

@@ -12,18 +12,11 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_RANGE_ACCESS_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
-
-#if __cplusplus >= 202002L
-#include <version>
-#endif
-#if defined(__cpp_lib_ranges)
-#include <ranges>
-#endif
 
 namespace tessel {
 namespace container {

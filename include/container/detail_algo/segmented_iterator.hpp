@@ -23,7 +23,7 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_ITERATOR_HPP
 
 #include <container/detail_algo/constexpr.hpp>
-#include <iterator>
+#include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
 #include <utility>
 

@@ -12,9 +12,9 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
-#include <iterator>
 #include <type_traits>
 
 namespace tessel {
