@@ -1,8 +1,10 @@
 # The `report` target: build and run every deliverable program in a fixed
 # order (suites, diagnostics, benchmark report). Steps are registered with
 # tessel_report_step(<target> [args...]), tessel_report_step(PINNED <target>
-# [args...]) for a timing run kept on one core, or, for a step that is not a
-# target of its own, tessel_report_step(COMMAND <command> [args...]).
+# [args...]) for a timing run kept on one core, tessel_report_step(BUILT
+# <custom target> <file> [args...]) for a program a custom target builds,
+# or, for a step that is not a target of its own,
+# tessel_report_step(COMMAND <command> [args...]).
 get_property(_tessel_steps GLOBAL PROPERTY TESSEL_REPORT_COMMANDS)
 set(_tessel_cmds)
 set(_tessel_deps)
@@ -23,6 +25,12 @@ foreach(_step IN LISTS _tessel_steps)
         endif()
         list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_head} ${_parts}"
              COMMAND ${_tessel_pin} $<TARGET_FILE:${_head}> ${_parts})
+    elseif(_head STREQUAL "BUILT")
+        # A program built by a custom target: BUILT <target> <file> [args...].
+        list(POP_FRONT _parts _head _file)
+        list(APPEND _tessel_deps ${_head})
+        list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_head} ${_parts}"
+             COMMAND ${_file} ${_parts})
     elseif(_head STREQUAL "COMMAND")
         list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_parts}"
              COMMAND ${_parts})
