@@ -1,0 +1,85 @@
+// std::deque as a segmented range: its iterator and const_iterator walk the
+// deque's blocks one by one.
+//
+// libstdc++ (GCC 9 and later): the deque iterator carries its element
+// pointer, its block's bounds and its map slot; a segment is a map slot, the
+// local range a whole block of __deque_buf_size(sizeof(T)) elements. Debug
+// mode wraps the iterator in a checked one, which walks flat.
+// libc++ (16 and later) describes its deque iterator as segmented itself;
+// the bridge in libcxx_segmented.hpp takes that description as it is.
+// Any other standard library: the deque walks flat.
+//
+// TESSEL_CONTAINER_STD_DEQUE_SEGMENTED is 1 where the deque is segmented, 0
+// where it is not.
+#ifndef TESSEL_CONTAINER_ADAPTERS_STD_DEQUE_HPP
+#define TESSEL_CONTAINER_ADAPTERS_STD_DEQUE_HPP
+
+#include <container/adapters/libcxx_segmented.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+
+#include <cstddef>
+#include <deque>
+#include <type_traits>
+
+#if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 9 &&                  \
+    !defined(_GLIBCXX_DEBUG)
+
+#define TESSEL_CONTAINER_STD_DEQUE_SEGMENTED 1
+
+namespace tessel {
+namespace container {
+
+// Allocators with raw pointers only (std::allocator and the like): the
+// element pointer is then the local iterator. A fancy-pointer deque walks
+// flat.
+template <class T, class Ref, class Ptr>
+struct segmented_iterator_traits<std::_Deque_iterator<T, Ref, Ptr>,
+                                 typename std::enable_if<std::is_pointer<Ptr>::value>::type> {
+    typedef std::_Deque_iterator<T, Ref, Ptr> iterator;
+    typedef segmented_iterator_tag is_segmented_iterator;
+    typedef T** segment_iterator;
+    typedef Ptr local_iterator;
+
+    static const std::size_t block_size = std::__deque_buf_size(sizeof(T));
+
+    static segment_iterator segment(const iterator& it) noexcept { return it._M_node; }
+    static local_iterator local(const iterator& it) noexcept { return it._M_cur; }
+    static local_iterator begin(segment_iterator s) noexcept { return *s; }
+    static local_iterator end(segment_iterator s) noexcept { return *s + block_size; }
+
+    // A block's end becomes the next block's first element, as ++ leaves it.
+    // A null slot is a value-initialised iterator's, which names no block.
+    static iterator compose(segment_iterator s, local_iterator p) noexcept {
+        if (s == nullptr) {
+            return iterator();
+        }
+        if (p == end(s)) {
+            ++s;
+            return iterator(*s, s);
+        }
+        // The iterator stores a mutable element pointer whatever its
+        // constness; the element itself is not const.
+        return iterator(const_cast<T*>(p), s);
+    }
+};
+
+template <class T, class Ref, class Ptr>
+const std::size_t segmented_iterator_traits<
+    std::_Deque_iterator<T, Ref, Ptr>,
+    typename std::enable_if<std::is_pointer<Ptr>::value>::type>::block_size;
+
+} // namespace container
+} // namespace tessel
+
+#elif defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 160000
+
+// Included above: libc++'s own traits cover the deque iterator.
+#define TESSEL_CONTAINER_STD_DEQUE_SEGMENTED 1
+
+#else
+
+#define TESSEL_CONTAINER_STD_DEQUE_SEGMENTED 0
+
+#endif
+
+#endif // TESSEL_CONTAINER_ADAPTERS_STD_DEQUE_HPP
