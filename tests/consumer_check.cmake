@@ -5,7 +5,7 @@ set(work "${BINARY_DIR}/consumer_check")
 file(REMOVE_RECURSE "${work}")
 foreach(step
         "${CMAKE_COMMAND};--install;${BINARY_DIR};--prefix;${work}/prefix"
-        "${CMAKE_COMMAND};-S;${SOURCE_DIR}/consumer;-B;${work}/build;-DCMAKE_PREFIX_PATH=${work}/prefix;-DCMAKE_CXX_COMPILER=${CXX};-DCMAKE_BUILD_TYPE=Release"
+        "${CMAKE_COMMAND};-S;${SOURCE_DIR}/consumer;-B;${work}/build;-DCMAKE_PREFIX_PATH=${work}/prefix;-DCMAKE_CXX_COMPILER=${CXX};-DCMAKE_CXX_FLAGS=${CXX_FLAGS};-DCMAKE_BUILD_TYPE=Release"
         "${CMAKE_COMMAND};--build;${work}/build"
         "${work}/build/consumer")
     execute_process(COMMAND ${step} RESULT_VARIABLE rv OUTPUT_VARIABLE out ERROR_VARIABLE err)
