@@ -31,7 +31,7 @@ foreach(header IN LISTS headers)
     endif()
 endforeach()
 
-run("${CMAKE_COMMAND};-S;${SOURCE_DIR}/consumer;-B;${work}/build;-DCMAKE_PREFIX_PATH=${work}/prefix;-DCMAKE_CXX_COMPILER=${CXX};-DCMAKE_BUILD_TYPE=Release")
+run("${CMAKE_COMMAND};-S;${SOURCE_DIR}/consumer;-B;${work}/build;-DCMAKE_PREFIX_PATH=${work}/prefix;-DCMAKE_CXX_COMPILER=${CXX};-DCMAKE_CXX_FLAGS=${CXX_FLAGS};-DCMAKE_BUILD_TYPE=Release")
 run("${CMAKE_COMMAND};--build;${work}/build")
 run("${work}/build/consumer")
 message(STATUS "${count} headers installed under include/tessel; the consumer built against "

@@ -115,7 +115,9 @@ void check_sorted_until_comparisons(Cont& c) {
                 }
                 size_t flat_count = 0;
                 const counting_less cnt = {&flat_count};
-                std::is_sorted_until(flat.begin(), flat.end(), cnt);
+                const std::vector<int>::iterator flat_stop =
+                    std::is_sorted_until(flat.begin(), flat.end(), cnt);
+                EXPECT_EQ(static_cast<size_t>(flat_stop - flat.begin()), stop - from);
                 EXPECT_EQ(log.size(), flat_count);
             }
         }

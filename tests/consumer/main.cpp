@@ -1,10 +1,13 @@
 // Built against an installed copy of the library: a user's own block
 // container opts in with one traits specialisation and is then walked block
-// by block by the library's algorithms.
+// by block by the library's algorithms, and so is a std::deque through the
+// installed adapter.
+#include <container/adapters/std_deque.hpp>
 #include <container/segmented_algorithms.hpp>
 #include <container/vector.hpp>
 
 #include <cstdio>
+#include <deque>
 #include <iterator>
 
 // Two fixed blocks of four ints; the iterator knows its block and position.
@@ -76,6 +79,10 @@ int main() {
     tessel::container::vector<int> v(3, 7);
     sum t = {0};
     t = tessel::container::segmented_for_each(v.begin(), v.end(), t);
-    std::printf("%ld %ld\n", s.total, t.total);
-    return s.total == 40 && t.total == 21 ? 0 : 1;
+    std::deque<int> d(3000, 2);
+    sum u = {0};
+    u = tessel::container::segmented_for_each(d.begin(), d.end(), u);
+    std::printf("%ld %ld %ld (std::deque segmented: %d)\n", s.total, t.total, u.total,
+                TESSEL_CONTAINER_STD_DEQUE_SEGMENTED);
+    return s.total == 40 && t.total == 21 && u.total == 6000 ? 0 : 1;
 }

@@ -265,4 +265,11 @@ struct leaf_of<It, segmented_iterator_tag> {
 } // namespace container
 } // namespace tessel
 
+// libc++ describes some of its own iterators (its deque's, join_view's) as
+// segmented; they take the block path with no include of the user's. The
+// bridge needs the primary template above, so it comes last.
+#if defined(_LIBCPP_VERSION)
+#include <container/adapters/libcxx_segmented.hpp>
+#endif
+
 #endif

@@ -18,7 +18,8 @@
 //   segmented_walk_backward  pieces from the back (backward searches); over
 //                            segments that only step forward, every piece
 //                            front to back, keeping the latest hit
-// Positions handed back are built with compose(), so they are in normal form.
+// Positions handed back are built with compose(), so they are in normal form,
+// or are the range's own first or last as the caller gave them.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
 
@@ -50,38 +51,48 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_walk(It first, It last, Step& s
 }
 
 // Like segmented_walk, but p = step(a, b) reports where the step stopped;
-// p != b ends the walk there. Returns compose() of that segment and p (for
-// the last piece, compose(segment(last), local(last)) == last).
+// p != b ends the walk there. Returns compose() of that segment and p, or
+// last itself when the last piece runs to its end: a range may end at an
+// empty segment's end (an iterator that rests at an inner range's end),
+// where compose() has no next element to go to.
 template <class It, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_until(It first, It last, Step& step) {
     typedef segmented_iterator_traits<It> tr;
     typedef typename tr::local_iterator local_iterator;
     typename tr::segment_iterator sf = tr::segment(first);
     const typename tr::segment_iterator sl = tr::segment(last);
-    if (sf != sl) {
-        local_iterator e = tr::end(sf);
-        local_iterator p = step(tr::local(first), e);
+    const local_iterator ll = tr::local(last);
+    if (sf == sl) {
+        const local_iterator p = step(tr::local(first), ll);
+        return p == ll ? last : tr::compose(sl, p);
+    }
+    local_iterator e = tr::end(sf);
+    local_iterator p = step(tr::local(first), e);
+    if (p != e) {
+        return tr::compose(sf, p);
+    }
+    for (++sf; sf != sl; ++sf) {
+        e = tr::end(sf);
+        p = step(tr::begin(sf), e);
         if (p != e) {
             return tr::compose(sf, p);
         }
-        for (++sf; sf != sl; ++sf) {
-            e = tr::end(sf);
-            p = step(tr::begin(sf), e);
-            if (p != e) {
-                return tr::compose(sf, p);
-            }
-        }
-        return tr::compose(sl, step(tr::begin(sl), tr::local(last)));
     }
-    return tr::compose(sl, step(tr::local(first), tr::local(last)));
+    p = step(tr::begin(sl), ll);
+    return p == ll ? last : tr::compose(sl, p);
 }
 
 // Count-driven walk from first with no end: p = step(a, b) consumes what it
 // can of [a, b); the walk moves on to the next segment until step.done().
-// The caller guarantees that the segments hold enough elements.
+// The caller guarantees that the segments hold enough elements. Nothing to
+// do gives first itself (it may be a range's end, resting at an empty
+// segment's end, which compose() cannot move on from).
 template <class It, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_n(It first, Step& step) {
     typedef segmented_iterator_traits<It> tr;
+    if (step.done()) {
+        return first;
+    }
     typename tr::segment_iterator s = tr::segment(first);
     typename tr::local_iterator p = step(tr::local(first), tr::end(s));
     while (!step.done()) {
