@@ -47,7 +47,7 @@ namespace container {
 
 /// \ingroup protocol
 /// \brief The tag of an iterator that opted in to the segmented walk: the
-/// value of segmented_iterator_traits<It>::is_segmented_iterator.
+/// value of `segmented_iterator_traits<It>::is_segmented_iterator`.
 struct segmented_iterator_tag {};
 
 /// \ingroup protocol
@@ -122,7 +122,7 @@ struct segmented_iterator_traits {
 
 /// \ingroup protocol
 /// \brief Whether `It` opted in to the segmented walk: std::true_type when
-/// segmented_iterator_traits<It>::is_segmented_iterator is
+/// `segmented_iterator_traits<It>::is_segmented_iterator` is
 /// segmented_iterator_tag, std::false_type otherwise.
 ///
 /// It does not check the rest of the specialisation; the algorithms do, where
