@@ -1,5 +1,5 @@
 /// \file
-/// \brief deque_impl: the library's block deque, and deque_base, which owns
+/// \brief `deque_impl`: the library's block deque, and deque_base, which owns
 /// its storage.
 ///
 /// The elements live in fixed-size blocks reached through a map of block

@@ -1,5 +1,5 @@
 /// \file
-/// \brief deque_iterator: the deque's random-access iterator, and its
+/// \brief `deque_iterator`: the deque's random-access iterator, and its
 /// segmented view.
 ///
 /// An iterator is two words: the element pointer `cur` and the map slot
@@ -222,7 +222,7 @@ template <class Pointer, bool IsConst, unsigned int BlockBytes, unsigned int Blo
 const std::size_t deque_iterator<Pointer, IsConst, BlockBytes, BlockSize, SizeType>::block_size;
 
 /// \ingroup containers
-/// \brief deque_iterator is segmented: a segment is a block, reached through
+/// \brief `deque_iterator` is segmented: a segment is a block, reached through
 /// its map slot, and the local iterator the element pointer.
 ///
 /// Every block is full size; the range's own ends come from the iterators.
@@ -232,7 +232,7 @@ struct segmented_iterator_traits<
     deque_iterator<Pointer, IsConst, BlockBytes, BlockSize, SizeType>> {
     /// \brief The iterator described.
     typedef deque_iterator<Pointer, IsConst, BlockBytes, BlockSize, SizeType> iterator;
-    /// \brief segmented_iterator_tag.
+    /// \brief `segmented_iterator_tag`.
     typedef segmented_iterator_tag is_segmented_iterator;
     /// \brief A map slot: a pointer to a block pointer.
     typedef typename iterator::index_pointer segment_iterator;

@@ -1,5 +1,5 @@
 /// \file
-/// \brief deque_opt: the deque's option record, and the rule that turns it
+/// \brief `deque_opt`: the deque's option record, and the rule that turns it
 /// into the number of elements per block.
 #ifndef TESSEL_CONTAINER_DEQUE_OPTIONS_HPP
 #define TESSEL_CONTAINER_DEQUE_OPTIONS_HPP

@@ -1,5 +1,5 @@
 /// \file
-/// \brief new_allocator: the library's stateless default allocator, a thin
+/// \brief `new_allocator`: the library's stateless default allocator, a thin
 /// layer over the global operator new and the sized operator delete.
 ///
 /// Its maximum size is SIZE_MAX / (2 * sizeof(T)): a byte count of a request

@@ -1,5 +1,5 @@
 /// \file
-/// \brief vec_iterator: the vector's random-access iterator, a thin wrapper
+/// \brief `vec_iterator`: the vector's random-access iterator, a thin wrapper
 /// of one element pointer. It does not declare itself segmented.
 #ifndef TESSEL_CONTAINER_VEC_ITERATOR_HPP
 #define TESSEL_CONTAINER_VEC_ITERATOR_HPP

@@ -1,5 +1,5 @@
 /// \file
-/// \brief vector: the library's contiguous growable array.
+/// \brief `vector`: the library's contiguous growable array.
 ///
 /// The storage lives in vector_alloc_holder (pointer, count, capacity); the
 /// vector builds and destroys elements in it. Insertions carry their

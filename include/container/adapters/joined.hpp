@@ -1,5 +1,5 @@
 /// \file
-/// \brief joined(r): a non-owning view of a range of ranges as one sequence,
+/// \brief `joined(r)`: a non-owning view of a range of ranges as one sequence,
 /// whose iterator is segmented (see `joined_iterator.hpp`).
 ///
 /// Each inner range is a segment, so the segmented algorithms run a plain
@@ -50,8 +50,9 @@ namespace container {
 /// The view stores a pointer to the outer range, which must outlive the
 /// view and every iterator taken from it. Adding or removing inner ranges,
 /// or elements of an inner range, invalidates iterators as it does for the
-/// ranges themselves. Copies of a view are views of the same range. From
-/// C++20 it is a `std::ranges::view` and a borrowed range.
+/// ranges themselves. Copies of a view are views of the same range. Where
+/// the standard library has ranges (C++20) it derives from
+/// `std::ranges::view_base` and is a borrowed range.
 ///
 /// \tparam R The outer range: its begin and end are of one forward (or
 /// bidirectional) iterator type, and its elements are inner ranges held as

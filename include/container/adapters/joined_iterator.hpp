@@ -1,10 +1,10 @@
 /// \file
-/// \brief joined_iterator: the iterator of the joined view (see
+/// \brief `joined_iterator`: the iterator of the joined view (see
 /// `joined.hpp`), a position in a range of ranges, and its segmented view.
 ///
 /// A position holds the outer iterator of its inner range, the outer range's
 /// end, and the inner (local) iterator. It is kept in normal form: the local
-/// iterator never rests at the end of an inner range, so ++ and -- skip empty
+/// iterator never rests at the end of an inner range, so `++` and `--` skip empty
 /// inner ranges and the only position past the last element is the view's
 /// end: (outer end, value-initialised local iterator). Nothing ever
 /// dereferences the outer end. The segment iterator carries the outer end
@@ -61,8 +61,8 @@ struct joined_types {
 ///
 /// A position holds the outer iterator of its inner range, the outer
 /// range's end, and the inner (local) iterator. It is kept in normal form:
-/// the local iterator never rests at the end of an inner range, so ++ and
-/// -- skip empty inner ranges, and the only position past the last element
+/// the local iterator never rests at the end of an inner range, so `++` and
+/// `--` skip empty inner ranges, and the only position past the last element
 /// is the view's end, (outer end, value-initialised local iterator).
 ///
 /// A forward iterator, bidirectional when both the outer and the inner
@@ -77,7 +77,7 @@ public:
     typedef Outer outer_iterator;
     /// \brief The iterator of an inner range (the local iterator).
     typedef typename types::local_iterator local_iterator;
-    /// \brief std::bidirectional_iterator_tag when both levels are
+    /// \brief `std::bidirectional_iterator_tag` when both levels are
     /// bidirectional, std::forward_iterator_tag otherwise.
     typedef typename types::category iterator_category;
     /// \brief The same tag as iterator_category.
@@ -265,14 +265,14 @@ private:
 };
 
 /// \ingroup adapters
-/// \brief joined_iterator is segmented: its segments are the inner ranges
+/// \brief `joined_iterator` is segmented: its segments are the inner ranges
 /// (joined_segment), its local iterators theirs.
 /// \tparam Outer The outer range's iterator.
 template <class Outer>
 struct segmented_iterator_traits<joined_iterator<Outer>> {
     /// \brief The iterator described.
     typedef joined_iterator<Outer> iterator;
-    /// \brief segmented_iterator_tag.
+    /// \brief `segmented_iterator_tag`.
     typedef segmented_iterator_tag is_segmented_iterator;
     /// \brief An inner range: joined_segment.
     typedef joined_segment<Outer> segment_iterator;

@@ -13,7 +13,7 @@
 /// libc++'s compose() does not always give this library's normal form (its
 /// join_view iterator can rest at the end of an inner range), so compose()
 /// normalises a segment's end itself: one step back, then the iterator's own
-/// ++, which moves to the next non-empty segment or to the end of the range.
+/// `++`, which moves to the next non-empty segment or to the end of the range.
 /// An empty segment has no element to step back to; the walks never compose
 /// at an empty segment's end (a range that ends there is handed back as its
 /// own end), and there the position is returned as libc++ builds it.

@@ -1,6 +1,6 @@
 /// \file
 /// \ingroup adapters
-/// \brief std::deque as a segmented range: its iterator and const_iterator
+/// \brief `std::deque` as a segmented range: its iterator and const_iterator
 /// walk the deque's blocks one by one.
 ///
 /// Include this header, then hand std::deque's iterators (or the deque

@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_copy_if: copy, in order, the elements of [first, last)
+/// \brief `segmented_copy_if`: copy, in order, the elements of [first, last)
 /// for which pred holds to the output at result; return the output position
 /// one past the last element written.
 ///

@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_fill: assign one value to every element of a range.
+/// \brief `segmented_fill`: assign one value to every element of a range.
 ///
 /// A fill is a generate whose generator returns the same value on every call,
 /// so it runs on segmented_generate's walk. The generator holds its own copy

@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_fill_n: assign one value to n elements from a start
+/// \brief `segmented_fill_n`: assign one value to n elements from a start
 /// position and return the position just past the last element written.
 ///
 /// It runs on segmented_generate_n's counted walk with the fill family's

@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_find_end: the start of the last occurrence of a pattern
+/// \brief `segmented_find_end`: the start of the last occurrence of a pattern
 /// in a range, or the range's end when there is none or the pattern is
 /// empty.
 ///

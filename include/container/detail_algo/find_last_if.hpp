@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_find_last_if: the last element of a range that satisfies
+/// \brief `segmented_find_last_if`: the last element of a range that satisfies
 /// a predicate, or the range's end when none does.
 ///
 /// Over a segmented range the pieces are searched from the back (the head of

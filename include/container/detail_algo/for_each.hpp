@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_for_each: apply a function object to every element of a
+/// \brief `segmented_for_each`: apply a function object to every element of a
 /// range, in order, and hand back the function object with the state it
 /// gathered.
 ///

@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_generate: assign to every element of a range, in order,
+/// \brief `segmented_generate`: assign to every element of a range, in order,
 /// the result of one call of a generator.
 ///
 /// The generator is shared by reference: the entry point owns one object and

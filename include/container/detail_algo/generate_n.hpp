@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_generate_n: assign to n elements from a start position,
+/// \brief `segmented_generate_n`: assign to n elements from a start position,
 /// in order, the results of n calls of one generator, and return the
 /// position just past the last element written.
 ///

@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_is_sorted_until: the first position whose element is
+/// \brief `segmented_is_sorted_until`: the first position whose element is
 /// ordered before its predecessor, or the end; segmented_is_sorted: whether
 /// that is the end.
 ///
@@ -212,7 +212,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_is_sorted_until(It first, S last,
 }
 
 /// \ingroup sorting
-/// \brief segmented_is_sorted_until(first, last, segmented_default_less()):
+/// \brief `segmented_is_sorted_until(first, last, segmented_default_less())`:
 /// the first position whose element is less than the one in front of it,
 /// by `<`, or the end.
 ///

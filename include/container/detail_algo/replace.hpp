@@ -1,5 +1,5 @@
 /// \file
-/// \brief segmented_replace and segmented_replace_if: write a new value into
+/// \brief `segmented_replace` and segmented_replace_if: write a new value into
 /// every element of a range that equals an old value, or for which a
 /// predicate holds.
 ///

@@ -13,11 +13,11 @@
 ///
 /// A specialisation provides:
 /// - `is_segmented_iterator`: segmented_iterator_tag;
-/// - `segment_iterator`: steps from segment to segment with ++ (and --);
+/// - `segment_iterator`: steps from segment to segment with `++` (and `--`);
 /// - `local_iterator`: a position inside one segment (may be segmented);
 /// - `segment(it)`, `local(it)`: the two views of a position;
 /// - `begin(s)`, `end(s)`: the local range of a whole segment;
-/// - `compose(s, p)`: the position at p in s, in normal form: p == end(s)
+/// - `compose(s, p)`: the position at p in s, in normal form: `p == end(s)`
 ///   yields the first element of the next non-empty segment, so results
 ///   never rest at a segment's end.
 
@@ -70,11 +70,11 @@ struct non_segmented_iterator_tag {};
 ///
 /// \par The specialisation
 /// - `typedef segmented_iterator_tag is_segmented_iterator;`
-/// - `typedef ... segment_iterator;` names one segment. It is copyable, ++
-///   moves it to the next segment, and == and != compare two of one range.
-///   Where -- moves it to the previous segment, the backward searches
+/// - `typedef ... segment_iterator;` names one segment. It is copyable, `++`
+///   moves it to the next segment, and `==` and `!=` compare two of one range.
+///   Where `--` moves it to the previous segment, the backward searches
 ///   (segmented_find_last_if(), segmented_find_end()) search the segments
-///   from the back; without --, they scan the pieces front to back and keep
+///   from the back; without `--`, they scan the pieces front to back and keep
 ///   the latest hit (same answer, no early end).
 /// - `typedef ... local_iterator;` a position inside one segment: a forward
 ///   iterator at least (random access lets the searches unroll their loops,
@@ -96,7 +96,7 @@ struct non_segmented_iterator_tag {};
 /// \par The contract
 /// For a range [first, last) handed to an algorithm:
 /// - the segments from `segment(first)` to `segment(last)` are reached from
-///   one another by ++, in the order of the range's elements, and each
+///   one another by `++`, in the order of the range's elements, and each
 ///   position's element is the one `local()` points at;
 /// - the end position lies in a real segment: `segment(last)` may be a
 ///   segment past every element, but it is one whose `begin()` the walks
@@ -106,16 +106,17 @@ struct non_segmented_iterator_tag {};
 /// - `compose(s, end(s))` gives the first element of the next non-empty
 ///   segment, and for the last segment of the range the range's end: the
 ///   positions the algorithms hand back are built by compose() and are then
-///   in the same normal form as the iterator's own ++ leaves them.
+///   in the same normal form as the iterator's own `++` leaves them.
 ///
 /// \tparam It The iterator described.
 /// \tparam Enable `void`; a partial specialisation may select a family of
 /// iterators through it.
 ///
-/// \see is_segmented_iterator, and the overview page for an example.
+/// \see is_segmented_iterator, and \ref mainpage "the overview page" for an
+/// example.
 template <class It, class Enable = void>
 struct segmented_iterator_traits {
-    /// \brief non_segmented_iterator_tag: an iterator is not segmented
+    /// \brief `non_segmented_iterator_tag`: an iterator is not segmented
     /// unless it says so.
     typedef non_segmented_iterator_tag is_segmented_iterator;
 };
