@@ -1,5 +1,6 @@
-// deque_opt: the deque's option record, and the rule that turns it into the
-// number of elements per block.
+/// \file
+/// \brief `deque_opt`: the deque's option record, and the rule that turns it
+/// into the number of elements per block.
 #ifndef TESSEL_CONTAINER_DEQUE_OPTIONS_HPP
 #define TESSEL_CONTAINER_DEQUE_OPTIONS_HPP
 
@@ -9,13 +10,26 @@
 namespace tessel {
 namespace container {
 
-// BlockBytes and BlockSize choose the block size (see deque_block_size);
-// StoredSize is the integer type of the deque's indices (void: size_t). Flag
-// is reserved and changes nothing.
+/// \ingroup containers
+/// \brief The option record of deque_impl: block size and index type.
+///
+/// The number of elements per block of `T` is `BlockSize` when that is not
+/// zero; else `BlockBytes / sizeof(T)` (at least 1) when `BlockBytes` is not
+/// zero; else the default, the largest power of two of elements that fits
+/// in 1 KiB, but at least 16 (256 for a 4-byte int), so that index
+/// arithmetic is a shift and a mask.
+/// \tparam BlockBytes The bytes per block, or 0.
+/// \tparam BlockSize The elements per block, or 0.
+/// \tparam StoredSize The integer type of the deque's indices; `void` for
+/// std::size_t.
+/// \tparam Flag Reserved; it changes nothing.
 template <std::size_t BlockBytes, std::size_t BlockSize, class StoredSize, bool Flag>
 struct deque_opt {
+    /// \brief `BlockBytes` as a std::integral_constant.
     typedef std::integral_constant<std::size_t, BlockBytes> block_bytes;
+    /// \brief `BlockSize` as a std::integral_constant.
     typedef std::integral_constant<std::size_t, BlockSize> block_size;
+    /// \brief The index type: `StoredSize`, or std::size_t for `void`.
     typedef
         typename std::conditional<std::is_void<StoredSize>::value, std::size_t, StoredSize>::type
             stored_size;

@@ -1,4 +1,20 @@
-// Every segmented algorithm of the library in one include.
+/// \file
+/// \brief Every segmented algorithm of the library in one include.
+///
+/// Each algorithm also has a header of its own under
+/// `<container/detail_algo/>`, named after it (`for_each.hpp`,
+/// `is_sorted.hpp`, ...).
+
+/// \defgroup nonmodifying Non-modifying
+/// \brief Algorithms that read the range: a visit of every element and the
+/// backward searches.
+
+/// \defgroup modifying Modifying
+/// \brief Algorithms that write the range's elements, or copy them out.
+
+/// \defgroup sorting Sorting
+/// \brief Whether a range is sorted, and how far.
+
 #ifndef TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 #define TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 

@@ -1,15 +1,20 @@
-// vector: the library's contiguous growable array.
-//
-// The storage lives in vector_alloc_holder (pointer, count, capacity); the
-// vector builds and destroys elements in it. Insertions carry their arguments
-// in dtl::insert_emplace_proxy. Capacity grows by 8/5 (1, 2, 3, 4, 6, 9, 14,
-// ...); a new buffer is installed only after every element has been moved into
-// it, so a failed growth leaves the vector unchanged.
-//
-// The allocator is reached through std::allocator_traits, so a minimal
-// allocator (value_type, allocate, deallocate) works, and the propagation
-// traits decide what moves and copies do with a stateful one. Elements are
-// built in place, not through the allocator's construct.
+/// \file
+/// \brief `vector`: the library's contiguous growable array.
+///
+/// The storage lives in vector_alloc_holder (pointer, count, capacity); the
+/// vector builds and destroys elements in it. Insertions carry their
+/// arguments in dtl::insert_emplace_proxy. Capacity grows by 8/5 (1, 2, 3, 4,
+/// 6, 9, 14, ...); a new buffer is installed only after every element has
+/// been moved into it, so a failed growth leaves the vector unchanged.
+///
+/// The allocator is reached through std::allocator_traits, so a minimal
+/// allocator (value_type, allocate, deallocate) works, and the propagation
+/// traits decide what moves and copies do with a stateful one. Elements are
+/// built in place, not through the allocator's construct.
+
+/// \defgroup containers Containers
+/// \brief The library's block deque and vector, their iterators, allocator
+/// and exceptions.
 #ifndef TESSEL_CONTAINER_VECTOR_HPP
 #define TESSEL_CONTAINER_VECTOR_HPP
 
@@ -52,6 +57,9 @@ inline std::size_t next_capacity(std::size_t max, std::size_t size, std::size_t 
 template <std::size_t... I>
 struct index_tuple {};
 
+// Kept out of the API reference: Doxygen takes the recursion of the base
+// class for a cycle.
+/// \cond
 template <std::size_t N, std::size_t... I>
 struct build_index_tuple : build_index_tuple<N - 1, N - 1, I...> {};
 
@@ -59,6 +67,7 @@ template <std::size_t... I>
 struct build_index_tuple<0, I...> {
     typedef index_tuple<I...> type;
 };
+/// \endcond
 
 // Carries the constructor arguments of the one element an insertion adds.
 template <class Allocator, class... Args>
@@ -124,28 +133,43 @@ struct vector_allocator<T, void> {
 
 } // namespace dtl
 
-// Owns the vector's buffer: pointer to the first element (null when nothing
-// is allocated), element count and capacity, in that order. It releases the
-// buffer but never touches the elements.
+/// \ingroup containers
+/// \brief Owns the vector's buffer: the pointer to the first element (null
+/// when nothing is allocated), the element count and the capacity, in that
+/// order.
+///
+/// It releases the buffer but never touches the elements.
+/// \tparam Allocator The element allocator; its pointer type must be
+/// `value_type*`.
+/// \tparam StoredSizeType The type of the count and the capacity.
+/// \tparam Version The allocation protocol's version (1: plain allocate and
+/// deallocate).
 template <class Allocator, class StoredSizeType, class Version>
 class vector_alloc_holder : private Allocator {
     typedef std::allocator_traits<Allocator> alloc_traits;
 
 public:
-    typedef Allocator allocator_type;
+    typedef Allocator allocator_type; ///< The allocator.
+    /// \brief The element type.
     typedef typename alloc_traits::value_type value_type;
-    typedef value_type* pointer;
-    typedef StoredSizeType size_type;
-    typedef Version alloc_version;
+    typedef value_type* pointer;      ///< `value_type*`.
+    typedef StoredSizeType size_type; ///< The count's type.
+    typedef Version alloc_version;    ///< The allocation protocol's version.
 
     // The buffer is kept as a plain pointer.
     static_assert(std::is_same<typename alloc_traits::pointer, value_type*>::value,
                   "vector: the allocator's pointer type must be value_type*");
 
+    /// \brief No buffer.
     vector_alloc_holder() noexcept : m_start(), m_size(), m_capacity() {}
 
-    // Allocates exactly initial_capacity elements (nothing for 0) with a; a
-    // copy-constructed vector passes the allocator the source selects.
+    /// \brief A buffer of exactly `initial_capacity` elements (none for 0),
+    /// allocated with `a`; the count is 0.
+    ///
+    /// A copy-constructed vector passes the allocator its source selects.
+    /// \param initial_capacity The capacity.
+    /// \param a The allocator, copied.
+    /// \exception length_error `initial_capacity > max_size()`.
     explicit vector_alloc_holder(size_type initial_capacity, const Allocator& a = Allocator())
         : Allocator(a), m_start(), m_size(), m_capacity() {
         if (initial_capacity != 0) {
@@ -154,24 +178,35 @@ public:
         }
     }
 
-    // The allocator moves with the buffer, which only it may release.
+    /// \brief Takes over the buffer of `other`, which is left with none; the
+    /// allocator moves with the buffer, which only it may release.
+    /// \param other The holder moved from.
     vector_alloc_holder(vector_alloc_holder&& other) noexcept
         : Allocator(std::move(other.alloc())), m_start(), m_size(), m_capacity() {
         steal_resources(other);
     }
 
+    /// \brief Not copyable.
     vector_alloc_holder(const vector_alloc_holder&) = delete;
+    /// \brief Not assignable.
     vector_alloc_holder& operator=(const vector_alloc_holder&) = delete;
 
+    /// \brief Releases the buffer (its elements must be destroyed already).
     ~vector_alloc_holder() { deallocate_buffer(); }
 
+    /// \brief The allocator.
     allocator_type& alloc() noexcept { return *this; }
+    /// \brief The allocator.
     const allocator_type& alloc() const noexcept { return *this; }
+    /// \brief The allocator's maximum size, through std::allocator_traits.
     size_type max_size() const noexcept {
         return static_cast<size_type>(alloc_traits::max_size(alloc()));
     }
 
-    // Allocates exactly count elements; length_error above the maximum size.
+    /// \brief Allocates exactly `count` elements.
+    /// \param count The number of elements.
+    /// \return The buffer.
+    /// \exception length_error `count > max_size()`.
     pointer allocate_checked(size_type count) {
         if (count > max_size()) {
             throw_length_error("get_next_capacity, allocator's max size reached");
@@ -179,17 +214,24 @@ public:
         return alloc_traits::allocate(alloc(), count);
     }
 
+    /// \brief Releases a buffer that allocate_checked(count) returned.
+    /// \param p The buffer.
+    /// \param count Its capacity.
     void deallocate(pointer p, size_type count) noexcept {
         alloc_traits::deallocate(alloc(), p, count);
     }
 
+    /// \brief The capacity after growth for `additional` more elements: the
+    /// larger of `min(capacity * 8 / 5, max_size())` and `size + additional`.
+    /// \param additional The number of elements to make room for.
+    /// \exception length_error `size + additional > max_size()`.
     size_type get_next_capacity(size_type additional) const {
         return static_cast<size_type>(
             dtl::next_capacity(max_size(), m_size, m_capacity, additional));
     }
 
-    // Releases the buffer (its elements must be destroyed already) and leaves
-    // the holder with a null pointer and capacity 0.
+    /// \brief Releases the buffer (its elements must be destroyed already) and
+    /// leaves the holder with a null pointer and capacity 0.
     void deallocate_buffer() noexcept {
         if (m_capacity != 0) {
             deallocate(m_start, m_capacity);
@@ -198,7 +240,10 @@ public:
         m_capacity = 0;
     }
 
-    // Takes over other's buffer; this holder must own none.
+    /// \brief Takes over the buffer, count and capacity of `other`, which is
+    /// left with none.
+    /// \pre This holder owns no buffer.
+    /// \param other The holder to take from.
     void steal_resources(vector_alloc_holder& other) noexcept {
         m_start = other.m_start;
         m_size = other.m_size;
@@ -208,26 +253,45 @@ public:
         other.m_capacity = 0;
     }
 
-    pointer m_start;
-    size_type m_size;
-    size_type m_capacity;
+    pointer m_start;      ///< The first element (null: no buffer).
+    size_type m_size;     ///< The number of elements.
+    size_type m_capacity; ///< The buffer's capacity.
 };
 
+/// \ingroup containers
+/// \brief The library's contiguous growable array.
+///
+/// Capacity grows by 8/5 (1, 2, 3, 4, 6, 9, 14, ...); a new buffer is
+/// installed only after every element has been moved (or, where a move may
+/// throw, copied) into it, so a failed growth leaves the vector unchanged.
+/// The allocator is reached through std::allocator_traits, so a minimal
+/// allocator (value_type, allocate, deallocate) works, and the propagation
+/// traits decide what moves and copies do with a stateful one. Elements are
+/// built in place, not through the allocator's construct.
+///
+/// Its iterators are not segmented: the algorithms walk a vector with their
+/// plain loop; a vector of vectors is walked vector by vector through
+/// joined().
+/// \tparam T The element type.
+/// \tparam A The allocator, or `void` for `new_allocator<T>`; its pointer type
+/// must be `T*`.
+/// \tparam O Options: only `void`, the defaults, exists.
 template <class T, class A = void, class O = void>
 class vector {
     static_assert(std::is_void<O>::value, "vector: only the default options exist");
 
 public:
-    typedef T value_type;
+    typedef T value_type; ///< The element type.
+    /// \brief `A`, or `new_allocator<T>` for `void`.
     typedef typename dtl::vector_allocator<T, A>::type allocator_type;
-    typedef std::size_t size_type;
-    typedef std::ptrdiff_t difference_type;
-    typedef T& reference;
-    typedef const T& const_reference;
-    typedef T* pointer;
-    typedef const T* const_pointer;
-    typedef vec_iterator<T*, false> iterator;
-    typedef vec_iterator<T*, true> const_iterator;
+    typedef std::size_t size_type;                 ///< std::size_t.
+    typedef std::ptrdiff_t difference_type;        ///< std::ptrdiff_t.
+    typedef T& reference;                          ///< `T&`.
+    typedef const T& const_reference;              ///< `const T&`.
+    typedef T* pointer;                            ///< `T*`.
+    typedef const T* const_pointer;                ///< `const T*`.
+    typedef vec_iterator<T*, false> iterator;      ///< The mutable iterator.
+    typedef vec_iterator<T*, true> const_iterator; ///< The const iterator.
 
 private:
     typedef vector_alloc_holder<allocator_type, size_type, std::integral_constant<unsigned, 1>>
@@ -244,18 +308,29 @@ private:
                   "vector: the allocator's value_type must be the element type");
 
 public:
+    /// \brief An empty vector; allocates nothing.
     vector() noexcept {}
 
+    /// \brief A vector of `n` value-initialised elements, with capacity `n`.
+    /// \param n The number of elements.
+    /// \exception length_error `n > max_size()`.
     explicit vector(size_type n) : m_holder(n) {
         dtl::uninitialized_value_init_n(m_holder.m_start, n);
         m_holder.m_size = n;
     }
 
+    /// \brief A vector of `n` copies of `value`, with capacity `n`.
+    /// \param n The number of elements.
+    /// \param value The value copied.
+    /// \exception length_error `n > max_size()`.
     vector(size_type n, const T& value) : m_holder(n) {
         dtl::uninitialized_fill_n(m_holder.m_start, n, value);
         m_holder.m_size = n;
     }
 
+    /// \brief A copy of `other`, with capacity `other.size()` and the
+    /// allocator that `select_on_container_copy_construction` gives.
+    /// \param other The vector copied.
     vector(const vector& other)
         : m_holder(other.size(),
                    alloc_traits::select_on_container_copy_construction(other.m_holder.alloc())) {
@@ -263,10 +338,18 @@ public:
         m_holder.m_size = other.size();
     }
 
+    /// \brief Takes over `other`'s buffer and allocator; `other` is left
+    /// empty, with no buffer.
+    /// \param other The vector moved from.
     vector(vector&& other) noexcept : m_holder(std::move(other.m_holder)) {}
 
+    /// \brief Destroys the elements and releases the buffer.
     ~vector() { destroy_all(); }
 
+    /// \brief Replaces the contents with a copy of `other`'s; the allocator
+    /// is copied where `propagate_on_container_copy_assignment` says so.
+    /// \param other The vector copied.
+    /// \return `*this`.
     vector& operator=(const vector& other) {
         if (this != &other) {
             priv_copy_assign_alloc(other.m_holder.alloc(),
@@ -276,8 +359,14 @@ public:
         return *this;
     }
 
-    // Releases this vector's buffer first, then takes over other's; when the
-    // allocators differ and stay put, moves the elements one by one instead.
+    /// \brief Releases this vector's buffer first, then takes over `other`'s;
+    /// when the allocators differ and stay put, moves the elements one by one
+    /// instead (and clears `other`).
+    ///
+    /// `noexcept` when the allocator propagates on move assignment or is
+    /// always equal.
+    /// \param other The vector moved from.
+    /// \return `*this`.
     vector& operator=(vector&& other) noexcept(move_steals::value) {
         if (this != &other) {
             priv_move_assign(other, move_steals());
@@ -285,7 +374,15 @@ public:
         return *this;
     }
 
-    // Replaces the contents with a copy of [first, last) (forward iterators).
+    /// \brief Replaces the contents with a copy of `[first, last)`.
+    ///
+    /// Within the capacity, elements are assigned in place; beyond it the old
+    /// buffer is released first, and should the new allocation or a copy
+    /// fail, the vector is left empty.
+    /// \tparam It A forward iterator.
+    /// \param first The first element to copy.
+    /// \param last The end of the range.
+    /// \exception length_error The range is longer than max_size().
     template <class It>
     void assign(It first, It last) {
         const size_type n = static_cast<size_type>(std::distance(first, last));
@@ -315,6 +412,10 @@ public:
         m_holder.m_size = n;
     }
 
+    /// \brief Makes the capacity at least `n`; a new buffer is installed only
+    /// after every element has been moved into it.
+    /// \param n The capacity asked for.
+    /// \exception length_error `n > max_size()`.
     void reserve(size_type n) {
         if (n > m_holder.m_capacity) {
             T* const new_start = m_holder.allocate_checked(n);
@@ -330,54 +431,107 @@ public:
         }
     }
 
+    /// \brief Appends a copy of `value` (which may be an element of the
+    /// vector).
+    /// \param value The value copied.
     void push_back(const T& value) { emplace_back(value); }
+    /// \brief Appends `value`, moved.
+    /// \param value The value moved.
     void push_back(T&& value) { emplace_back(std::move(value)); }
 
+    /// \brief Appends an element built from `args`.
+    /// \param args The constructor's arguments; they may name an element of
+    /// the vector.
+    /// \return The new element.
+    /// \exception length_error The vector is at max_size().
     template <class... Args>
     reference emplace_back(Args&&... args) {
         dtl::insert_emplace_proxy<allocator_type, Args...> proxy(std::forward<Args>(args)...);
         return *priv_insert_forward_range(end_ptr(), proxy);
     }
 
+    /// \brief Inserts a copy of `value` before `pos`.
+    /// \param pos A position in the vector, or its end.
+    /// \param value The value copied; it may be an element of the vector.
+    /// \return The new element's position.
     iterator insert(const_iterator pos, const T& value) { return emplace(pos, value); }
+    /// \brief Inserts `value`, moved, before `pos`.
+    /// \param pos A position in the vector, or its end.
+    /// \param value The value moved.
+    /// \return The new element's position.
     iterator insert(const_iterator pos, T&& value) { return emplace(pos, std::move(value)); }
 
+    /// \brief Inserts an element built from `args` before `pos`.
+    ///
+    /// The element is built before any element moves, so `args` may name an
+    /// element of the vector.
+    /// \param pos A position in the vector, or its end.
+    /// \param args The constructor's arguments.
+    /// \return The new element's position.
+    /// \exception length_error The vector is at max_size().
     template <class... Args>
     iterator emplace(const_iterator pos, Args&&... args) {
         dtl::insert_emplace_proxy<allocator_type, Args...> proxy(std::forward<Args>(args)...);
         return iterator(priv_insert_forward_range(m_holder.m_start + (pos - cbegin()), proxy));
     }
 
+    /// \brief Destroys the last element.
+    /// \pre The vector is not empty.
     void pop_back() noexcept {
         --m_holder.m_size;
         dtl::destroy_range(end_ptr(), end_ptr() + 1);
     }
 
+    /// \brief Destroys every element; the capacity stays.
     void clear() noexcept {
         destroy_all();
         m_holder.m_size = 0;
     }
 
+    /// \brief The number of elements.
     size_type size() const noexcept { return m_holder.m_size; }
+    /// \brief The number of elements the buffer holds without growing.
     size_type capacity() const noexcept { return m_holder.m_capacity; }
+    /// \brief Whether there are no elements.
     bool empty() const noexcept { return m_holder.m_size == 0; }
+    /// \brief The allocator's maximum size.
     size_type max_size() const noexcept { return m_holder.max_size(); }
 
+    /// \brief The first element's address (null when nothing is allocated).
     T* data() noexcept { return m_holder.m_start; }
+    /// \brief The first element's address (null when nothing is allocated).
     const T* data() const noexcept { return m_holder.m_start; }
 
+    /// \brief The first element's position.
     iterator begin() noexcept { return iterator(m_holder.m_start); }
+    /// \brief The first element's position.
     const_iterator begin() const noexcept { return const_iterator(m_holder.m_start); }
+    /// \brief The position past the last element.
     iterator end() noexcept { return iterator(end_ptr()); }
+    /// \brief The position past the last element.
     const_iterator end() const noexcept { return const_iterator(end_ptr()); }
+    /// \brief The first element's position, as a const_iterator.
     const_iterator cbegin() const noexcept { return begin(); }
+    /// \brief The position past the last element, as a const_iterator.
     const_iterator cend() const noexcept { return end(); }
 
+    /// \brief The element at index `i` (unchecked).
+    /// \param i An index below size().
     reference operator[](size_type i) noexcept { return m_holder.m_start[i]; }
+    /// \brief The element at index `i` (unchecked).
+    /// \param i An index below size().
     const_reference operator[](size_type i) const noexcept { return m_holder.m_start[i]; }
+    /// \brief The first element.
+    /// \pre The vector is not empty.
     reference front() noexcept { return m_holder.m_start[0]; }
+    /// \brief The first element.
+    /// \pre The vector is not empty.
     const_reference front() const noexcept { return m_holder.m_start[0]; }
+    /// \brief The last element.
+    /// \pre The vector is not empty.
     reference back() noexcept { return end_ptr()[-1]; }
+    /// \brief The last element.
+    /// \pre The vector is not empty.
     const_reference back() const noexcept { return end_ptr()[-1]; }
 
 private:

@@ -1,25 +1,28 @@
-// Bridge to libc++'s own segmented-iterator description.
-//
-// libc++ (16 and later) describes some of its iterators as segmented with
-// std::__segmented_iterator_traits: its deque iterator, and its
-// ranges::join_view iterator over random-access ranges. Every such iterator
-// is made segmented here by forwarding the protocol to libc++'s traits, so
-// the library walks it block by block with no adapter of its own.
-//
-// libc++'s compose() does not always give this library's normal form (its
-// join_view iterator can rest at the end of an inner range), so compose()
-// normalises a segment's end itself: one step back, then the iterator's own
-// ++, which moves to the next non-empty segment or to the end of the range.
-// An empty segment has no element to step back to; the walks never compose
-// at an empty segment's end (a range that ends there is handed back as its
-// own end), and there the position is returned as libc++ builds it.
-//
-// With any other standard library this header declares nothing.
+/// \file
+/// \ingroup adapters
+/// \brief Bridge to libc++'s own segmented-iterator description.
+///
+/// libc++ (16 and later) describes some of its iterators as segmented with
+/// `std::__segmented_iterator_traits`: its deque iterator, and its
+/// `ranges::join_view` iterator over random-access ranges. Every such
+/// iterator is made segmented here by forwarding the protocol to libc++'s
+/// traits, so the library walks it block by block with no adapter of its
+/// own. `std_deque.hpp` includes this header; include it directly for
+/// libc++'s other segmented iterators, such as join_view's.
+///
+/// libc++'s compose() does not always give this library's normal form (its
+/// join_view iterator can rest at the end of an inner range), so compose()
+/// normalises a segment's end itself: one step back, then the iterator's own
+/// `++`, which moves to the next non-empty segment or to the end of the range.
+/// An empty segment has no element to step back to; the walks never compose
+/// at an empty segment's end (a range that ends there is handed back as its
+/// own end), and there the position is returned as libc++ builds it.
+///
+/// With any other standard library this header declares nothing.
 #ifndef TESSEL_CONTAINER_ADAPTERS_LIBCXX_SEGMENTED_HPP
 #define TESSEL_CONTAINER_ADAPTERS_LIBCXX_SEGMENTED_HPP
 
-// The guard comes first: segmented_iterator.hpp includes this header at its
-// end, after the primary template, and that inner include is then empty.
+// The protocol's primary template, which the specialisation below refines.
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <iterator>

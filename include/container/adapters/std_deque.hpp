@@ -1,16 +1,24 @@
-// std::deque as a segmented range: its iterator and const_iterator walk the
-// deque's blocks one by one.
-//
-// libstdc++ (GCC 9 and later): the deque iterator carries its element
-// pointer, its block's bounds and its map slot; a segment is a map slot, the
-// local range a whole block of __deque_buf_size(sizeof(T)) elements. Debug
-// mode wraps the iterator in a checked one, which walks flat.
-// libc++ (16 and later) describes its deque iterator as segmented itself;
-// the bridge in libcxx_segmented.hpp takes that description as it is.
-// Any other standard library: the deque walks flat.
-//
-// TESSEL_CONTAINER_STD_DEQUE_SEGMENTED is 1 where the deque is segmented, 0
-// where it is not.
+/// \file
+/// \ingroup adapters
+/// \brief `std::deque` as a segmented range: its iterator and const_iterator
+/// walk the deque's blocks one by one.
+///
+/// Include this header, then hand std::deque's iterators (or the deque
+/// itself, through a range form) to any entry point:
+/// - libstdc++ (GCC 9 and later): the deque iterator carries its element
+///   pointer, its block's bounds and its map slot; a segment is a map slot,
+///   the local range a whole block of `__deque_buf_size(sizeof(T))`
+///   elements, and the local iterator the element pointer. Allocators with
+///   raw pointers only (std::allocator and the like): a fancy-pointer deque
+///   walks flat. Debug mode wraps the iterator in a checked one, which walks
+///   flat.
+/// - libc++ (16 and later) describes its deque iterator as segmented itself;
+///   the bridge in `libcxx_segmented.hpp`, included here, takes that
+///   description as it is.
+/// - Any other standard library: the deque walks flat.
+///
+/// TESSEL_CONTAINER_STD_DEQUE_SEGMENTED is 1 where the deque is segmented, 0
+/// where it is not.
 #ifndef TESSEL_CONTAINER_ADAPTERS_STD_DEQUE_HPP
 #define TESSEL_CONTAINER_ADAPTERS_STD_DEQUE_HPP
 
@@ -20,6 +28,17 @@
 #include <cstddef>
 #include <deque>
 #include <type_traits>
+
+/// \def TESSEL_CONTAINER_STD_DEQUE_SEGMENTED
+/// \ingroup adapters
+/// \hideinitializer
+/// \brief 1 where `<container/adapters/std_deque.hpp>` makes std::deque's
+/// iterators segmented, 0 where the deque walks flat.
+///
+/// 1 with libstdc++ from GCC 9 on, outside its debug mode (`_GLIBCXX_DEBUG`),
+/// and with libc++ from version 16 on; 0 with any other standard library.
+/// On libstdc++ a deque whose allocator has fancy pointers walks flat even
+/// where the macro is 1.
 
 #if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 9 &&                  \
     !defined(_GLIBCXX_DEBUG)

@@ -1,8 +1,10 @@
-// Constant evaluation. From C++20 the algorithms, the walks and the
-// library's iterators are constexpr, as the standard algorithms are; the
-// forms that only pay off at run time (memmove and memcpy, the local copy of
-// a generator) step aside while the compiler evaluates a constant
-// expression.
+/// \file
+/// \brief Constant evaluation: the TESSEL_CONTAINER_CONSTEXPR marker.
+///
+/// From C++20 the algorithms, the walks and the library's iterators are
+/// constexpr, as the standard algorithms are; the forms that only pay off at
+/// run time (memmove and memcpy, the local copy of a generator) step aside
+/// while the compiler evaluates a constant expression.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_CONSTEXPR_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_CONSTEXPR_HPP
 
@@ -10,6 +12,15 @@
 #include <type_traits>
 #include <version>
 #endif
+
+/// \def TESSEL_CONTAINER_CONSTEXPR
+/// \ingroup version
+/// \brief `constexpr` where the compiler and the standard library support
+/// constant evaluation of the algorithms (C++20: `std::is_constant_evaluated`
+/// and dynamic allocation in constant expressions), empty before.
+///
+/// It marks every entry point, the walks and the iterators of the library's
+/// containers and adapters; the reference shows their signatures without it.
 
 #if defined(__cpp_lib_is_constant_evaluated) && defined(__cpp_constexpr_dynamic_alloc)
 #define TESSEL_CONTAINER_CONSTEXPR constexpr

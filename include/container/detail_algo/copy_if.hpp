@@ -1,18 +1,19 @@
-// segmented_copy_if: copy, in order, the elements of [first, last) for which
-// pred holds to the output at result; return the output position one past the
-// last element written.
-//
-// Either side may be segmented. The source is walked piece by piece; each
-// piece is copied into the destination, which is itself walked segment by
-// segment (a destination segment that is segmented again is filled through
-// the bounded variant, one inner container at a time). pred is applied exactly
-// once to every source element, in source order, whatever the two
-// segmentations: the element that fills a destination segment is consumed
-// before the copy moves on.
-//
-// Inside a destination segment the copy runs in chunks no longer than the room
-// left, so a chunk needs no test whether the segment is full: one predicate
-// call and at most one store per element.
+/// \file
+/// \brief `segmented_copy_if`: copy, in order, the elements of [first, last)
+/// for which pred holds to the output at result; return the output position
+/// one past the last element written.
+///
+/// Either side may be segmented. The source is walked piece by piece; each
+/// piece is copied into the destination, which is itself walked segment by
+/// segment (a destination segment that is segmented again is filled through
+/// the bounded variant, one inner container at a time). pred is applied
+/// exactly once to every source element, in source order, whatever the two
+/// segmentations: the element that fills a destination segment is consumed
+/// before the copy moves on.
+///
+/// Inside a destination segment the copy runs in chunks no longer than the
+/// room left, so a chunk needs no test whether the segment is full: one
+/// predicate call and at most one store per element.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 
@@ -275,6 +276,43 @@ segmented_copy_if_dispatch(It first, It last, Out result, P pred, segmented_iter
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Copies, in order, the elements of `[first, last)` for which `pred`
+/// holds to the output that starts at `result`, and returns the output
+/// position one past the last element written.
+///
+/// Either side may be segmented. `pred` is applied exactly once to every
+/// source element, in source order, whatever the two segmentations; it may
+/// be copied, and nothing it changes in itself is handed back. A segmented
+/// output is filled segment by segment, and the copy moves on to another
+/// output segment only for an element that will be stored there: it never
+/// steps past the last element written, so an output that ends exactly
+/// where the copy does needs no segment after it.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Out An output iterator that `*first` can be assigned through. A
+/// segmented output is walked block by block when the source range ends
+/// with an iterator of its own type (a sentinel-ended source writes element
+/// by element).
+/// \tparam P A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \param pred The predicate that selects the elements to copy.
+/// \return The output position one past the last element written (`result`
+/// when none is).
+/// \pre `[first, last)` is a valid range; the output has room for every
+/// element that passes and does not overlap the source.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` assignments, where `N`
+/// is the length of the source.
+/// \blockpath
+/// \nothrowown If a call or an assignment throws, the elements that passed
+/// before it have been written.
 template <class It, class S, class Out, class P>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_if(It first, S last, Out result, P pred) {
     typedef detail_algo::range_entry<It, S> in;
@@ -285,7 +323,26 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_if(It first, S last, Out re
                                                    typename detail_algo::category_of<It>::type());
 }
 
-// The range form: segmented_copy_if(begin(r), end(r), result, pred).
+/// \ingroup modifying
+/// \brief Copies, in order, the elements of the range `r` for which `pred`
+/// holds to the output at `result`: segmented_copy_if(begin(r), end(r),
+/// result, pred).
+///
+/// \tparam R A range (an rvalue is fine: no position in `r` is handed
+/// back).
+/// \tparam Out An output iterator, as for the iterator form.
+/// \tparam P As for the iterator form; it may be copied.
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \param pred The predicate that selects the elements to copy.
+/// \return The output position one past the last element written.
+/// \pre The output has room for every element that passes and does not
+/// overlap `r`.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` assignments, where `N`
+/// is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type

@@ -1,10 +1,11 @@
-// segmented_fill: assign one value to every element of a range.
-//
-// A fill is a generate whose generator returns the same value on every call,
-// so it runs on segmented_generate's walk. The generator holds its own copy
-// of the value, read once per call of the algorithm: a copy that lives in a
-// local object cannot alias the elements being written, which leaves the
-// loop inside a contiguous segment free to become a block store.
+/// \file
+/// \brief `segmented_fill`: assign one value to every element of a range.
+///
+/// A fill is a generate whose generator returns the same value on every call,
+/// so it runs on segmented_generate's walk. The generator holds its own copy
+/// of the value, read once per call of the algorithm: a copy that lives in a
+/// local object cannot alias the elements being written, which leaves the
+/// loop inside a contiguous segment free to become a block store.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 
@@ -38,6 +39,26 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill_range(It first, S last, co
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Assigns `value` to every element of `[first, last)`.
+///
+/// `value` is copied once, before the first assignment, into an object of
+/// the algorithm's own, and every element is assigned from that copy: `value`
+/// may be an element of the range itself.
+///
+/// \tparam It A forward iterator whose elements are assignable from a
+/// `const T&`.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T A copy-constructible type.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value to write.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` assignments, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown If an assignment throws, the elements before it hold `value`.
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill(It first, S last, const T& value) {
     typedef detail_algo::range_entry<It, S> in;
@@ -46,7 +67,18 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill(It first, S last, const T&
                                       typename detail_algo::category_of<It>::type());
 }
 
-// The range form: segmented_fill(begin(r), end(r), value).
+/// \ingroup modifying
+/// \brief Assigns `value` to every element of the range `r`:
+/// segmented_fill(begin(r), end(r), value).
+///
+/// \tparam R A range of assignable elements (an rvalue view is fine).
+/// \tparam T A copy-constructible type.
+/// \param r The range.
+/// \param value The value to write; it may be an element of `r`.
+/// \par Complexity
+/// Exactly `N` assignments, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
 segmented_fill(R&& r, const T& value) {

@@ -1,7 +1,9 @@
-// segmented_fill_n: assign one value to n elements from a start position and
-// return the position just past the last element written. It runs on
-// segmented_generate_n's counted walk with the fill family's constant
-// generator, so both share one counted step.
+/// \file
+/// \brief `segmented_fill_n`: assign one value to n elements from a start
+/// position and return the position just past the last element written.
+///
+/// It runs on segmented_generate_n's counted walk with the fill family's
+/// constant generator, so both share one counted step.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_N_HPP
 
@@ -34,6 +36,34 @@ fill_n_scan(It first, It last, Size n, const T& value, segmented_iterator_tag se
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Assigns `value` to the `n` elements from `first` on and returns
+/// the position just past the last one written.
+///
+/// There is no end position: the count drives the walk. A count of zero or
+/// less writes nothing. `value` is copied once, before the first assignment,
+/// and every element is assigned from that copy.
+///
+/// \tparam It An output iterator (the block path needs a segmented one,
+/// whose local iterators are forward iterators at least).
+/// \tparam Size An integer type.
+/// \tparam T A copy-constructible type whose values can be assigned to
+/// `*first`.
+/// \param first The first position to write.
+/// \param n How many elements to write.
+/// \param value The value to write.
+/// \return The position `n` elements past `first` (`first` itself when
+/// `n <= 0`). From a segmented `first` it is built by the traits' `compose()`, in
+/// normal form.
+/// \pre `[first, first + n)` is a valid range: `n` elements follow `first`.
+/// \par Complexity
+/// Exactly `max(n, 0)` assignments.
+/// \par Block path
+/// Taken when `It` is segmented (see segmented_iterator_traits): each
+/// segment is written by a plain loop over as many of its elements as the
+/// count still asks for, worked out once per segment; other iterators take
+/// the plain counted loop. There is no range form: the count is the range.
+/// \nothrowown If an assignment throws, the elements before it hold `value`.
 template <class It, class Size, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_fill_n(It first, Size n, const T& value) {
     return detail_algo::segmented_fill_n_ref(first, n, value,

@@ -1,14 +1,16 @@
-// segmented_find_end: the start of the last occurrence of a pattern in a
-// range, or the range's end when there is none or the pattern is empty.
-//
-// With both ends of one bidirectional type the search runs backwards: the
-// segmented find_last_if finds the last place where the pattern's first
-// element occurs, and a forward verification compares the rest of the
-// pattern from there, across segment boundaries. Candidates come from the
-// back, so the first one that verifies is the answer. With a sentinel end
-// (or a forward-only iterator) one forward pass remembers the latest match.
-// Either way only positions from which the whole pattern still fits are
-// tried.
+/// \file
+/// \brief `segmented_find_end`: the start of the last occurrence of a pattern
+/// in a range, or the range's end when there is none or the pattern is
+/// empty.
+///
+/// With both ends of one bidirectional type the search runs backwards: the
+/// segmented find_last_if finds the last place where the pattern's first
+/// element occurs, and a forward verification compares the rest of the
+/// pattern from there, across segment boundaries. Candidates come from the
+/// back, so the first one that verifies is the answer. With a sentinel end
+/// (or a forward-only iterator) one forward pass remembers the latest match.
+/// Either way only positions from which the whole pattern still fits are
+/// tried.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
 
@@ -174,6 +176,44 @@ TESSEL_CONTAINER_CONSTEXPR It find_end_scan(It first, S last, PatIt s_first, Pat
 // access) tag binds to the backward overload when last has first's type; a
 // sentinel end leaves only the forward overload, to which every forward tag
 // converts.
+
+/// \ingroup nonmodifying
+/// \brief The start of the last occurrence of the pattern
+/// `[s_first, s_last)` in `[first, last)`, or the end when there is none or
+/// the pattern is empty.
+///
+/// Elements are compared with `==`, as `*i == *p` for a range element `i`
+/// and a pattern element `p`. Only positions from which the whole pattern
+/// still fits are tried.
+///
+/// With both ends of one bidirectional type (or an `iterator`/`const_iterator`
+/// pair of one random-access segmented container) the search runs from the
+/// back: candidates for the pattern's first element are found from the back
+/// and the rest of the pattern is verified forward from each, across
+/// segment boundaries, so the first candidate that verifies is the answer.
+/// With a sentinel end or a forward-only iterator, one forward pass keeps the
+/// latest match.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam PatIt A forward iterator over the pattern.
+/// \tparam PatEnd The type of the pattern's end: `PatIt` or a sentinel.
+/// \param first The first position of the range searched.
+/// \param last The end of the range searched.
+/// \param s_first The first position of the pattern.
+/// \param s_last The end of the pattern.
+/// \return The first position of the last occurrence; otherwise the end of
+/// the range, as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` and `[s_first, s_last)` are valid ranges.
+/// \par Complexity
+/// At most `S * (N - S + 1)` comparisons, where `N` is the length of the
+/// range and `S` that of the pattern.
+/// \blockpath The backward search, for a bidirectional `It`, walks the
+/// segments from the back where the segment iterator has `--`, and scans
+/// them front to back otherwise (see segmented_iterator_traits); a
+/// forward-only `It` takes the forward pass element by element.
+/// \nothrowown
 template <class It, class S, class PatIt, class PatEnd>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt s_first,
                                                         PatEnd s_last) {
@@ -183,8 +223,26 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt 
                                       typename detail_algo::category_of<It>::type());
 }
 
-// The range form: the last occurrence of the range pattern in r, as a
-// position in r (which must outlive the call).
+/// \ingroup nonmodifying
+/// \brief The start of the last occurrence of the range `pattern` in the
+/// range `r`, or the end of `r`: segmented_find_end(begin(r), end(r),
+/// begin(pattern), end(pattern)).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (a view that does not own its elements, such
+/// as a joined_view, or a type for which enable_borrowed_range or, from
+/// C++20, `std::ranges::enable_borrowed_range` holds). Any other rvalue is
+/// refused at compile time. `pattern` may be any range, a temporary
+/// included.
+/// \tparam R A range.
+/// \tparam P A range whose elements compare with those of `r` by `==`.
+/// \param r The range searched.
+/// \param pattern The pattern.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// At most `S * (N - S + 1)` comparisons.
+/// \rangeform
+/// \nothrowown
 template <class R, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value && detail_algo::is_range<P>::value,

@@ -1,8 +1,11 @@
-// segmented_find_last_if: the last element of a range that satisfies a
-// predicate, or the range's end when none does. Over a segmented range the
-// pieces are searched from the back (the head of the last segment first),
-// each with a plain backward loop, so the search ends in the last segment
-// that holds a hit and never looks at the segments before it.
+/// \file
+/// \brief `segmented_find_last_if`: the last element of a range that satisfies
+/// a predicate, or the range's end when none does.
+///
+/// Over a segmented range the pieces are searched from the back (the head of
+/// the last segment first), each with a plain backward loop, so the search
+/// ends in the last segment that holds a hit and never looks at the segments
+/// before it.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
 
@@ -98,6 +101,39 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_last_if_scan(It first, It last, Pred p
 } // namespace detail_algo
 
 // A sentinel end (or a forward-only iterator) takes one forward pass.
+
+/// \ingroup nonmodifying
+/// \brief The last element of `[first, last)` for which `pred` holds, or the
+/// end when none does.
+///
+/// With both ends of one bidirectional type (or an `iterator`/`const_iterator`
+/// pair of one random-access segmented container) the search runs from the
+/// back and ends at the first hit, never looking at the elements before it.
+/// With a sentinel end or a forward-only iterator, one forward pass keeps
+/// the latest hit.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`. It may be copied, and the
+/// order of its calls depends on the path: it must not rely on it.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate.
+/// \return The position of the last element that satisfies `pred`;
+/// otherwise the end of the range, as a position of the type of `first`
+/// that equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of the range
+/// (exactly `N` on the forward pass; from the back, one per element after
+/// the one returned, and that one).
+/// \blockpath Each segment is searched from its back; the segments are
+/// taken from the last one back where the segment iterator has `--`, and
+/// front to back, keeping the latest hit, otherwise (see
+/// segmented_iterator_traits).
+/// \nothrowown
 template <class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_last_if(It first, S last, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
@@ -106,7 +142,24 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_last_if(It first, S last, Pr
                                           typename detail_algo::category_of<It>::type());
 }
 
-// The range form: a position in r, which must outlive the call.
+/// \ingroup nonmodifying
+/// \brief The last element of the range `r` for which `pred` holds, or the
+/// end of `r`: segmented_find_last_if(begin(r), end(r), pred).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (a view that does not own its elements, such
+/// as a joined_view, or a type for which enable_borrowed_range or, from
+/// C++20, `std::ranges::enable_borrowed_range` holds). Any other rvalue is
+/// refused at compile time.
+/// \tparam R A range.
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param pred The predicate.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,

@@ -1,10 +1,13 @@
-// segmented_for_each: apply a function object to every element of a range,
-// in order, and hand back the function object with the state it gathered.
-// Over a segmented range every piece is handed a reference to one and the
-// same function object, so its state accumulates exactly as in one flat
-// loop, and function objects that cannot be assigned (reference members,
-// lambdas) work as well. Nothing copies it: a move-only function object is
-// moved in and handed back, as by std::for_each.
+/// \file
+/// \brief `segmented_for_each`: apply a function object to every element of a
+/// range, in order, and hand back the function object with the state it
+/// gathered.
+///
+/// Over a segmented range every piece is handed a reference to one and the
+/// same function object, so its state accumulates exactly as in one flat
+/// loop, and function objects that cannot be assigned (reference members,
+/// lambdas) work as well. Nothing copies it: a move-only function object is
+/// moved in and handed back, as by std::for_each.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 
@@ -66,6 +69,31 @@ TESSEL_CONTAINER_CONSTEXPR inline F segmented_for_each_dispatch(It first, It las
 
 } // namespace detail_algo
 
+/// \ingroup nonmodifying
+/// \brief Applies `f` to every element of `[first, last)`, in order, and
+/// returns `f`.
+///
+/// Every call, in every segment, is made on the one object `f`: state that
+/// `f` gathers carries over from segment to segment as in a single loop, and
+/// the object returned holds all of it.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam F A move-constructible function object callable with the result
+/// of `*first`. It is moved in and out and never copied, so a move-only `F`
+/// works, and `F` need not be assignable.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param f The function object, applied to each element; a result it
+/// returns is ignored.
+/// \return `f`, moved out, after the last call.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` applications of `f`, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class F>
 TESSEL_CONTAINER_CONSTEXPR inline F segmented_for_each(It first, S last, F f) {
     typedef detail_algo::range_entry<It, S> in;
@@ -76,7 +104,19 @@ TESSEL_CONTAINER_CONSTEXPR inline F segmented_for_each(It first, S last, F f) {
                                                     typename detail_algo::category_of<It>::type());
 }
 
-// The range form: segmented_for_each(begin(r), end(r), f).
+/// \ingroup nonmodifying
+/// \brief Applies `f` to every element of the range `r`, in order, and
+/// returns `f`: segmented_for_each(begin(r), end(r), std::move(f)).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam F As for the iterator form: moved, never copied.
+/// \param r The range.
+/// \param f The function object, applied to each element.
+/// \return `f`, moved out, after the last call.
+/// \par Complexity
+/// Exactly `N` applications of `f`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class F>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value, F>::type
 segmented_for_each(R&& r, F f) {

@@ -1,11 +1,12 @@
-// segmented_generate: assign to every element of a range, in order, the
-// result of one call of a generator.
-//
-// The generator is shared by reference: the entry point owns one object and
-// every piece of the walk, at every level of nesting, calls that same object.
-// A generator that counts inside itself therefore continues its sequence
-// across segment boundaries exactly as in one flat loop. segmented_fill is
-// this algorithm with a generator that returns one value (see fill.hpp).
+/// \file
+/// \brief `segmented_generate`: assign to every element of a range, in order,
+/// the result of one call of a generator.
+///
+/// The generator is shared by reference: the entry point owns one object and
+/// every piece of the walk, at every level of nesting, calls that same object.
+/// A generator that counts inside itself therefore continues its sequence
+/// across segment boundaries exactly as in one flat loop. segmented_fill is
+/// this algorithm with a generator that returns one value (see fill.hpp).
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 
@@ -98,7 +99,30 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_generate_dispatch(It first, It 
 
 } // namespace detail_algo
 
-// The generator is taken by value: the caller's object is not advanced.
+/// \ingroup modifying
+/// \brief Assigns to every element of `[first, last)`, in order, the result
+/// of one call of `g`.
+///
+/// `g` is taken by value: the caller's object is not advanced. Inside the
+/// algorithm the calls, in every segment, act on that one object, so a
+/// generator that counts continues its sequence across segment boundaries
+/// exactly as in one flat loop.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam G A copy-constructible function object callable with no
+/// arguments, whose result can be assigned to `*first`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param g The generator.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` calls of `g` and `N` assignments, in element order, where `N`
+/// is the length of the range.
+/// \blockpath
+/// \nothrowown If a call or an assignment throws, the elements before it
+/// hold their generated values.
 template <class It, class S, class G>
 TESSEL_CONTAINER_CONSTEXPR inline void segmented_generate(It first, S last, G g) {
     typedef detail_algo::range_entry<It, S> in;
@@ -107,7 +131,19 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_generate(It first, S last, G g)
                                              typename detail_algo::category_of<It>::type());
 }
 
-// The range form: segmented_generate(begin(r), end(r), g).
+/// \ingroup modifying
+/// \brief Assigns to every element of the range `r`, in order, the result of
+/// one call of `g`: segmented_generate(begin(r), end(r), g).
+///
+/// \tparam R A range of assignable elements (an rvalue view is fine).
+/// \tparam G As for the iterator form; taken by value.
+/// \param r The range.
+/// \param g The generator.
+/// \par Complexity
+/// Exactly `N` calls of `g` and `N` assignments, where `N` is the length of
+/// `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class G>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
 segmented_generate(R&& r, G g) {

@@ -1,15 +1,18 @@
-// segmented_generate_n: assign to n elements from a start position, in
-// order, the results of n calls of one generator, and return the position
-// just past the last element written. segmented_fill_n runs on the same
-// machinery with a generator that returns one value (see fill_n.hpp).
-//
-// There is no end position: the walk is driven by the count. Inside a
-// contiguous segment the number of elements to write is worked out once, as
-// the smaller of the count and the segment's remaining length, and a plain
-// loop writes that many. Where a segment is itself segmented, the piece is
-// handed to the bounded scan one level down, which also reports how much of
-// the count is left. A count of zero or less writes nothing and calls no
-// generator, and every result is in normal form (built with compose()).
+/// \file
+/// \brief `segmented_generate_n`: assign to n elements from a start position,
+/// in order, the results of n calls of one generator, and return the
+/// position just past the last element written.
+///
+/// segmented_fill_n runs on the same machinery with a generator that returns
+/// one value (see fill_n.hpp).
+///
+/// There is no end position: the walk is driven by the count. Inside a
+/// contiguous segment the number of elements to write is worked out once, as
+/// the smaller of the count and the segment's remaining length, and a plain
+/// loop writes that many. Where a segment is itself segmented, the piece is
+/// handed to the bounded scan one level down, which also reports how much of
+/// the count is left. A count of zero or less writes nothing and calls no
+/// generator, and every result is in normal form (built with compose()).
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 
@@ -154,7 +157,36 @@ generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag, const C
 
 } // namespace detail_algo
 
-// The generator is taken by value: the caller's object is not advanced.
+/// \ingroup modifying
+/// \brief Assigns to the `n` elements from `first` on, in order, the results
+/// of `n` calls of `g`, and returns the position just past the last one
+/// written.
+///
+/// `g` is taken by value: the caller's object is not advanced. Every call is
+/// made on that one copy, so its sequence continues across segment
+/// boundaries. A count of zero or less writes nothing and calls nothing.
+///
+/// \tparam It An output iterator (the block path needs a segmented one,
+/// whose local iterators are forward iterators at least).
+/// \tparam Size An integer type.
+/// \tparam G A copy-constructible function object callable with no
+/// arguments, whose result can be assigned to `*first`.
+/// \param first The first position to write.
+/// \param n How many elements to write.
+/// \param g The generator.
+/// \return The position `n` elements past `first` (`first` itself when
+/// `n <= 0`). From a segmented `first` it is built by the traits' `compose()`, in
+/// normal form.
+/// \pre `[first, first + n)` is a valid range: `n` elements follow `first`.
+/// \par Complexity
+/// Exactly `max(n, 0)` calls of `g` and as many assignments.
+/// \par Block path
+/// Taken when `It` is segmented (see segmented_iterator_traits): each
+/// segment is written by a plain loop over as many of its elements as the
+/// count still asks for, worked out once per segment; other iterators take
+/// the plain counted loop. There is no range form: the count is the range.
+/// \nothrowown If a call or an assignment throws, the elements before it
+/// hold their generated values.
 template <class It, class Size, class G>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_generate_n(It first, Size n, G g) {
     return detail_algo::segmented_generate_n_ref(first, n, g,

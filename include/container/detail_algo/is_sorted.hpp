@@ -1,11 +1,14 @@
-// segmented_is_sorted_until: the first position whose element is ordered
-// before its predecessor, or the end; segmented_is_sorted: whether that is
-// the end. Over a segmented range the early-exit walk hands out the pieces;
-// each piece runs the plain comparison loop with the previous element held
-// in an iterator of the innermost (leaf) type. That iterator is carried from
-// piece to piece, so the one comparison that straddles a segment boundary is
-// made with the last element of the previous non-empty segment, and empty
-// segments pass it on untouched.
+/// \file
+/// \brief `segmented_is_sorted_until`: the first position whose element is
+/// ordered before its predecessor, or the end; segmented_is_sorted: whether
+/// that is the end.
+///
+/// Over a segmented range the early-exit walk hands out the pieces; each
+/// piece runs the plain comparison loop with the previous element held in an
+/// iterator of the innermost (leaf) type. That iterator is carried from piece
+/// to piece, so the one comparison that straddles a segment boundary is made
+/// with the last element of the previous non-empty segment, and empty
+/// segments pass it on untouched.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 
@@ -21,8 +24,14 @@
 namespace tessel {
 namespace container {
 
-// The comparator of the forms without one.
+/// \ingroup sorting
+/// \brief The comparator of the sorting algorithms' forms without one:
+/// `a < b`.
 struct segmented_default_less {
+    /// \brief Whether `a` is ordered before `b`.
+    /// \param a The left operand.
+    /// \param b The right operand.
+    /// \return `a < b`.
     template <class A, class B>
     TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
         return a < b;
@@ -162,6 +171,35 @@ segmented_is_sorted_until_dispatch(It first, It last, Comp comp, segmented_itera
 
 } // namespace detail_algo
 
+/// \ingroup sorting
+/// \brief The first position of `[first, last)` whose element is ordered
+/// before the element in front of it, or the end.
+///
+/// Each element after the first is compared with its predecessor as
+/// `comp(*i, *prev)`, front to back, until the first one for which that
+/// holds; across a segment boundary the predecessor is the last element of
+/// the previous non-empty segment.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Comp A predicate on two elements, true when its first argument
+/// is ordered before its second (a strict weak ordering, for the answer to
+/// mean "sorted"). It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param comp The ordering.
+/// \return The first `i` in `[first + 1, last)` with `comp(*i, *(i - 1))`;
+/// the end of the range when there is none (`first` when the range is
+/// empty). The result has the type of `first`; the end is handed back as a
+/// position of that type that equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N - 1` applications of `comp` for a range of `N > 0` elements
+/// (one per element after the first, up to the one returned), none for an
+/// empty range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_is_sorted_until(It first, S last, Comp comp) {
     typedef detail_algo::range_entry<It, S> in;
@@ -173,8 +211,24 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_is_sorted_until(It first, S last,
         typename detail_algo::category_of<It>::type());
 }
 
-// Two-argument forms: an iterator and an end (the range forms below take a
-// range and a comparator).
+/// \ingroup sorting
+/// \brief `segmented_is_sorted_until(first, last, segmented_default_less())`:
+/// the first position whose element is less than the one in front of it,
+/// by `<`, or the end.
+///
+/// This form takes part in overload resolution only when `first` is an
+/// iterator and `last` compares with it (a range and a comparator take the
+/// range form).
+/// \tparam It A forward iterator whose elements compare by `<`.
+/// \tparam S The type of the end.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \return As for the form with a comparator.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N - 1` comparisons.
+/// \blockpath
+/// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
@@ -182,11 +236,48 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_is_sorted_until(first, last, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief Whether `[first, last)` is sorted by `comp`: no element is ordered
+/// before the one in front of it.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Comp A predicate on two elements, true when its first argument
+/// is ordered before its second (a strict weak ordering, for the answer to
+/// mean "sorted"). It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param comp The ordering.
+/// \return `segmented_is_sorted_until(first, last, comp) == last`; `true`
+/// for an empty range and for one element.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N - 1` applications of `comp`, stopping at the first descent.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline bool segmented_is_sorted(It first, S last, Comp comp) {
     return segmented_is_sorted_until(first, last, comp) == last;
 }
 
+/// \ingroup sorting
+/// \brief Whether `[first, last)` is sorted by `<`:
+/// segmented_is_sorted(first, last, segmented_default_less()).
+///
+/// This form takes part in overload resolution only when `first` is an
+/// iterator and `last` compares with it (a range and a comparator take the
+/// range form).
+/// \tparam It A forward iterator whose elements compare by `<`.
+/// \tparam S The type of the end.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \return Whether no element is less than the one in front of it.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N - 1` comparisons.
+/// \blockpath
+/// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, bool>::type
@@ -194,8 +285,27 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_is_sorted(first, last, segmented_default_less());
 }
 
-// The range forms. is_sorted_until hands back a position in r, which must
-// outlive the call.
+/// \ingroup sorting
+/// \brief The first position of the range `r` whose element is ordered
+/// before the one in front of it, or the end of `r`:
+/// segmented_is_sorted_until(begin(r), end(r), comp).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (a view that does not own its elements, such
+/// as a joined_view, or a type for which enable_borrowed_range or, from
+/// C++20, `std::ranges::enable_borrowed_range` holds). Any other rvalue is
+/// refused at compile time.
+/// \tparam R A range.
+/// \tparam Comp A predicate on two elements, true when its first argument
+/// is ordered before its second (a strict weak ordering, for the answer to
+/// mean "sorted"). It may be copied.
+/// \param r The range.
+/// \param comp The ordering.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// At most `N - 1` applications of `comp`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -207,6 +317,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_is_sorted_until(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
 }
 
+/// \ingroup sorting
+/// \brief The first position of the range `r` whose element is less than
+/// the one in front of it, by `<`, or the end of `r`.
+///
+/// As the range form with a comparator, with segmented_default_less: `r`
+/// must be an lvalue or a borrowed range.
+/// \tparam R A range whose elements compare by `<`.
+/// \param r The range.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// At most `N - 1` comparisons.
+/// \rangeform
+/// \nothrowown
 template <class R>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -215,6 +338,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_is_sorted_until(std::forward<R>(r), segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief Whether the range `r` is sorted by `comp`:
+/// segmented_is_sorted(begin(r), end(r), comp).
+///
+/// \tparam R A range (an rvalue is fine: no position is handed back).
+/// \tparam Comp A predicate on two elements, true when its first argument
+/// is ordered before its second (a strict weak ordering, for the answer to
+/// mean "sorted"). It may be copied.
+/// \param r The range.
+/// \param comp The ordering.
+/// \return Whether no element of `r` is ordered before the one in front of
+/// it.
+/// \par Complexity
+/// At most `N - 1` applications of `comp`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
@@ -222,6 +361,16 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_is_sorted(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
 }
 
+/// \ingroup sorting
+/// \brief Whether the range `r` is sorted by `<`.
+///
+/// \tparam R A range whose elements compare by `<` (an rvalue is fine).
+/// \param r The range.
+/// \return Whether no element of `r` is less than the one in front of it.
+/// \par Complexity
+/// At most `N - 1` comparisons.
+/// \rangeform
+/// \nothrowown
 template <class R>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, bool>::type

@@ -1,13 +1,17 @@
-// Range access for the range overloads of the algorithms: begin and end of
-// anything that has them (member functions, free functions found by
-// argument-dependent lookup, arrays), through std::ranges from C++20 (which
-// also takes ranges whose end is a sentinel and views whose iterators are
-// move-only), through std::begin/std::end before.
-//
-// An algorithm that hands back a position into its range refuses an rvalue
-// range whose positions would dangle once the call returns: only lvalues
-// and, from C++20, borrowed ranges (views that do not own their elements)
-// may be passed as rvalues there.
+/// \file
+/// \brief Range access for the range overloads of the algorithms, and
+/// enable_borrowed_range.
+///
+/// begin and end of anything that has them (member functions, free
+/// functions found by argument-dependent lookup, arrays), through
+/// `std::ranges` from C++20 (which also takes ranges whose end is a sentinel
+/// and views whose iterators are move-only), through `std::begin` and
+/// `std::end` before.
+///
+/// An algorithm that hands back a position into its range refuses an rvalue
+/// range whose positions would dangle once the call returns: only lvalues
+/// and borrowed ranges (views that do not own their elements) may be passed
+/// as rvalues there.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_RANGE_ACCESS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_RANGE_ACCESS_HPP
 
@@ -100,9 +104,19 @@ struct is_iterator_range<
 
 } // namespace detail_algo
 
-// A view whose positions point into storage it does not own, so that they
-// stay valid when the view itself is a temporary, says so here (from C++20
-// std::ranges::enable_borrowed_range says the same).
+/// \ingroup protocol
+/// \brief Whether positions into a range of type `R` stay valid when the
+/// range object itself is a temporary: `std::false_type` unless
+/// specialised.
+///
+/// The range forms that hand back a position into their range
+/// (segmented_is_sorted_until(), segmented_find_end(),
+/// segmented_find_last_if()) refuse an rvalue range at compile time unless
+/// it is borrowed: a view whose positions point into storage it does not own
+/// says so by specialising this trait as `std::true_type` (joined_view does).
+/// From C++20 `std::ranges::enable_borrowed_range` says the same and is
+/// honoured too. Lvalue ranges are always accepted.
+/// \tparam R The range type, without reference or cv-qualifiers.
 template <class R>
 struct enable_borrowed_range : std::false_type {};
 

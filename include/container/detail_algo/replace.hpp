@@ -1,9 +1,12 @@
-// segmented_replace and segmented_replace_if: write a new value into every
-// element of a range that equals an old value, or for which a predicate
-// holds. Over a segmented range each piece gets its own copy of the
-// predicate (nothing is handed back, so no predicate state leaves a piece)
-// and the plain loop over its local range. segmented_replace is
-// segmented_replace_if with an equality predicate, so both share one loop.
+/// \file
+/// \brief `segmented_replace` and segmented_replace_if: write a new value into
+/// every element of a range that equals an old value, or for which a
+/// predicate holds.
+///
+/// Over a segmented range each piece gets its own copy of the predicate
+/// (nothing is handed back, so no predicate state leaves a piece) and the
+/// plain loop over its local range. segmented_replace is
+/// segmented_replace_if with an equality predicate, so both share one loop.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 
@@ -83,6 +86,31 @@ segmented_replace_dispatch(It first, It last, const T& old_value, const T& new_v
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Assigns `new_value` to every element of `[first, last)` that
+/// equals `old_value`.
+///
+/// Each element `x` is compared as `x == old_value`, front to back. Both
+/// values are taken by reference and read at each comparison and assignment,
+/// as by std::replace.
+///
+/// \tparam It A forward iterator whose elements compare with a `const T&`
+/// by `==` and are assignable from one.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of both values (deduced from both: pass them as one
+/// type).
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param old_value The value to replace.
+/// \param new_value The value to write in its place.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` comparisons and at most `N` assignments, where `N` is the
+/// length of the range.
+/// \blockpath
+/// \nothrowown If a comparison or an assignment throws, the elements before
+/// it have been replaced.
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline void segmented_replace(It first, S last, const T& old_value,
                                                          const T& new_value) {
@@ -92,6 +120,34 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_replace(It first, S last, const
                                             typename detail_algo::category_of<It>::type());
 }
 
+/// \ingroup modifying
+/// \brief Assigns `new_value` to every element of `[first, last)` for which
+/// `pred` holds.
+///
+/// `pred` is applied to each element once, front to back. It may be copied
+/// (each segment may test with a copy of its own) and nothing it changes in
+/// itself is handed back: it must not rely on state carried from one call to
+/// the next.
+///
+/// \tparam It A forward iterator whose elements are assignable from a
+/// `const T&`.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`.
+/// \tparam T The type of the new value.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate that selects the elements to replace.
+/// \param new_value The value to write; taken by reference and read at each
+/// assignment.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` assignments, where `N`
+/// is the length of the range.
+/// \blockpath
+/// \nothrowown If a call or an assignment throws, the elements before it
+/// have been replaced.
 template <class It, class S, class Pred, class T>
 TESSEL_CONTAINER_CONSTEXPR inline void segmented_replace_if(It first, S last, Pred pred,
                                                             const T& new_value) {
@@ -101,13 +157,41 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_replace_if(It first, S last, Pr
                                                typename detail_algo::category_of<It>::type());
 }
 
-// The range forms: the iterator forms over begin(r), end(r).
+/// \ingroup modifying
+/// \brief Assigns `new_value` to every element of the range `r` that equals
+/// `old_value`: segmented_replace(begin(r), end(r), old_value, new_value).
+///
+/// \tparam R A range of assignable elements (an rvalue view is fine).
+/// \tparam T The type of both values.
+/// \param r The range.
+/// \param old_value The value to replace.
+/// \param new_value The value to write in its place.
+/// \par Complexity
+/// Exactly `N` comparisons and at most `N` assignments, where `N` is the
+/// length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
 segmented_replace(R&& r, const T& old_value, const T& new_value) {
     segmented_replace(detail_algo::range_begin(r), detail_algo::range_end(r), old_value, new_value);
 }
 
+/// \ingroup modifying
+/// \brief Assigns `new_value` to every element of the range `r` for which
+/// `pred` holds: segmented_replace_if(begin(r), end(r), pred, new_value).
+///
+/// \tparam R A range of assignable elements (an rvalue view is fine).
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \tparam T The type of the new value.
+/// \param r The range.
+/// \param pred The predicate that selects the elements to replace.
+/// \param new_value The value to write.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` assignments, where `N`
+/// is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred, class T>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value>::type
 segmented_replace_if(R&& r, Pred pred, const T& new_value) {

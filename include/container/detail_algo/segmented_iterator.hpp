@@ -1,24 +1,33 @@
-// The segmented-iterator protocol.
-//
-// A segmented range stores its elements in an ordered list of contiguous
-// blocks. Its iterator can opt in by specialising segmented_iterator_traits;
-// it then exposes two views of a position: the segment that holds it and the
-// local position inside that segment. An algorithm that sees the tag
-// segmented_iterator_tag walks the range block by block (see
-// segmented_walk.hpp) and runs a plain loop over each block's local range,
-// recursing where the local iterator is itself segmented. Every other
-// iterator, and every range ended by a sentinel of another type, takes the
-// ordinary flat loop.
-//
-// A specialisation provides:
-//   is_segmented_iterator   segmented_iterator_tag
-//   segment_iterator        steps from segment to segment with ++ (and --)
-//   local_iterator          position inside one segment (may be segmented)
-//   segment(it), local(it)  the two views of a position
-//   begin(s), end(s)        the local range of a whole segment
-//   compose(s, p)           the position at p in s, in normal form: p == end(s)
-//                           yields the first element of the next non-empty
-//                           segment, so results never rest at a segment's end.
+/// \file
+/// \brief The segmented-iterator protocol: segmented_iterator_traits, its tags
+/// and is_segmented_iterator.
+///
+/// A segmented range stores its elements in an ordered list of contiguous
+/// blocks. Its iterator can opt in by specialising segmented_iterator_traits;
+/// it then exposes two views of a position: the segment that holds it and the
+/// local position inside that segment. An algorithm that sees the tag
+/// segmented_iterator_tag walks the range block by block and runs a plain
+/// loop over each block's local range, recursing where the local iterator is
+/// itself segmented. Every other iterator, and every range ended by a
+/// sentinel of another type, takes the ordinary flat loop.
+///
+/// A specialisation provides:
+/// - `is_segmented_iterator`: segmented_iterator_tag;
+/// - `segment_iterator`: steps from segment to segment with `++` (and `--`);
+/// - `local_iterator`: a position inside one segment (may be segmented);
+/// - `segment(it)`, `local(it)`: the two views of a position;
+/// - `begin(s)`, `end(s)`: the local range of a whole segment;
+/// - `compose(s, p)`: the position at p in s, in normal form: `p == end(s)`
+///   yields the first element of the next non-empty segment, so results
+///   never rest at a segment's end.
+
+/// \defgroup protocol Protocol
+/// \brief How an iterator says that it walks a range stored in blocks, and
+/// what the algorithms ask of it.
+///
+/// Include `<container/detail_algo/segmented_iterator.hpp>` (every algorithm
+/// header includes it) to specialise segmented_iterator_traits.
+
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_ITERATOR_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_ITERATOR_HPP
 
@@ -27,48 +36,147 @@
 #include <type_traits>
 #include <utility>
 
+/// \brief The project's top-level namespace.
 namespace tessel {
+/// \brief The segmented algorithms, the segmented-iterator protocol, the
+/// adapters and the library's containers.
+///
+/// Everything a user names lives here; the nested implementation namespaces
+/// (`detail_algo`, `dtl`) are not part of the interface.
 namespace container {
 
+/// \ingroup protocol
+/// \brief The tag of an iterator that opted in to the segmented walk: the
+/// value of `segmented_iterator_traits<It>::is_segmented_iterator`.
 struct segmented_iterator_tag {};
+
+/// \ingroup protocol
+/// \brief The tag of every other iterator: the primary
+/// segmented_iterator_traits names it, and the algorithms then take the
+/// plain loop.
 struct non_segmented_iterator_tag {};
 
-// Primary template: an iterator is not segmented unless it says so. The
-// second parameter is only there for partial specialisations that select a
-// whole family of iterators by a condition (enable_if); a specialisation for
-// one iterator type names the first parameter alone.
+/// \ingroup protocol
+/// \brief Describes an iterator as a position in a range stored in blocks,
+/// so that the algorithms walk it block by block.
+///
+/// The primary template says that an iterator is not segmented: its only
+/// member is `is_segmented_iterator`, naming non_segmented_iterator_tag. An
+/// iterator opts in with a specialisation in namespace tessel::container,
+/// either for one type (`segmented_iterator_traits<my_iterator>`, the first
+/// parameter alone) or for a whole family selected by a condition through
+/// the second parameter (`segmented_iterator_traits<It,
+/// typename std::enable_if<...>::type>`).
+///
+/// \par The specialisation
+/// - `typedef segmented_iterator_tag is_segmented_iterator;`
+/// - `typedef ... segment_iterator;` names one segment. It is copyable, `++`
+///   moves it to the next segment, and `==` and `!=` compare two of one range.
+///   Where `--` moves it to the previous segment, the backward searches
+///   (segmented_find_last_if(), segmented_find_end()) search the segments
+///   from the back; without `--`, they scan the pieces front to back and keep
+///   the latest hit (same answer, no early end).
+/// - `typedef ... local_iterator;` a position inside one segment: a forward
+///   iterator at least (random access lets the searches unroll their loops,
+///   and a pointer lets loops vectorise). It may be segmented itself: the
+///   walks then recurse into each piece, one level per level of nesting.
+/// - `static segment_iterator segment(It it);` the segment that holds `it`.
+/// - `static local_iterator local(It it);` where `it` lies inside it.
+/// - `static local_iterator begin(segment_iterator s);` and
+///   `static local_iterator end(segment_iterator s);` the local range of the
+///   whole segment `s`.
+/// - `static It compose(segment_iterator s, local_iterator p);` the position
+///   at `p` in `s`.
+///
+/// The functions may take their arguments by value or by const reference;
+/// their results need only convert to the types named. A piece that is
+/// missing or has the wrong type is named by a static_assert where an
+/// algorithm first takes the block path with that iterator.
+///
+/// \par The contract
+/// For a range [first, last) handed to an algorithm:
+/// - the segments from `segment(first)` to `segment(last)` are reached from
+///   one another by `++`, in the order of the range's elements, and each
+///   position's element is the one `local()` points at;
+/// - the end position lies in a real segment: `segment(last)` may be a
+///   segment past every element, but it is one whose `begin()` the walks
+///   read (the last piece is `[begin(segment(last)), local(last))`), so it
+///   must be a valid, possibly empty, segment;
+/// - `compose(segment(it), local(it)) == it` for every position;
+/// - `compose(s, end(s))` gives the first element of the next non-empty
+///   segment, and for the last segment of the range the range's end: the
+///   positions the algorithms hand back are built by compose() and are then
+///   in the same normal form as the iterator's own `++` leaves them.
+///
+/// \tparam It The iterator described.
+/// \tparam Enable `void`; a partial specialisation may select a family of
+/// iterators through it.
+///
+/// \see is_segmented_iterator, and \ref mainpage "the overview page" for an
+/// example.
 template <class It, class Enable = void>
 struct segmented_iterator_traits {
+    /// \brief `non_segmented_iterator_tag`: an iterator is not segmented
+    /// unless it says so.
     typedef non_segmented_iterator_tag is_segmented_iterator;
 };
 
-// Whether It opted in: std::true_type or std::false_type.
+/// \ingroup protocol
+/// \brief Whether `It` opted in to the segmented walk: std::true_type when
+/// `segmented_iterator_traits<It>::is_segmented_iterator` is
+/// segmented_iterator_tag, std::false_type otherwise.
+///
+/// It does not check the rest of the specialisation; the algorithms do, where
+/// they first take the block path.
+/// \tparam It Any type.
 template <class It>
 struct is_segmented_iterator
     : std::integral_constant<
           bool, std::is_same<typename segmented_iterator_traits<It>::is_segmented_iterator,
                              segmented_iterator_tag>::value> {};
 
-// Result records of the detail functions that hand back more than one value.
+/// \ingroup protocol
+/// \brief A record of two values: what the walks' steps hand back when they
+/// report more than one thing (a position and a count, say).
+///
+/// A plain aggregate with public members.
+/// \tparam A The type of `first`.
+/// \tparam B The type of `second`.
 template <class A, class B>
 struct segduo {
-    A first;
-    B second;
+    A first;  ///< The first value.
+    B second; ///< The second value.
 };
 
+/// \ingroup protocol
+/// \brief A record of three values, as segduo with a third member.
+/// \tparam A The type of `first`.
+/// \tparam B The type of `second`.
+/// \tparam C The type of `third`.
 template <class A, class B, class C>
 struct segtrio {
-    A first;
-    B second;
-    C third;
+    A first;  ///< The first value.
+    B second; ///< The second value.
+    C third;  ///< The third value.
 };
 
+/// \ingroup protocol
+/// \brief Builds a segduo from two values, deducing their types.
+/// \param a Copied into `first`.
+/// \param b Copied into `second`.
+/// \return `segduo<A, B>{a, b}`.
 template <class A, class B>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> make_segduo(const A& a, const B& b) {
     segduo<A, B> r = {a, b};
     return r;
 }
 
+/// \ingroup protocol
+/// \brief Builds a segtrio from three values, deducing their types.
+/// \param a Copied into `first`.
+/// \param b Copied into `second`.
+/// \param c Copied into `third`.
+/// \return `segtrio<A, B, C>{a, b, c}`.
 template <class A, class B, class C>
 TESSEL_CONTAINER_CONSTEXPR inline segtrio<A, B, C> make_segtrio(const A& a, const B& b,
                                                                 const C& c) {
