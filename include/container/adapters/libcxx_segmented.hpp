@@ -7,8 +7,8 @@
 /// `ranges::join_view` iterator over random-access ranges. Every such
 /// iterator is made segmented here by forwarding the protocol to libc++'s
 /// traits, so the library walks it block by block with no adapter of its
-/// own. `std_deque.hpp` includes this header; include it directly for
-/// libc++'s other segmented iterators, such as join_view's.
+/// own. The protocol header (`segmented_iterator.hpp`) includes this one last
+/// under libc++, so no include of the user's is needed.
 ///
 /// libc++'s compose() does not always give this library's normal form (its
 /// join_view iterator can rest at the end of an inner range), so compose()
