@@ -1,5 +1,6 @@
 // segmented_find_end: the start of the last occurrence of a pattern in a
 // range, or the range's end when there is none or the pattern is empty.
+// Elements match by == or by a binary predicate of the caller's.
 //
 // With both ends of one bidirectional type the search runs backwards: the
 // segmented find_last_if finds the last place where the pattern's first
@@ -29,6 +30,17 @@ struct find_end_equal {
     template <class A, class B>
     TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
         return a == b;
+    }
+};
+
+// The caller's predicate as a class, which find_end_pred_deref can take as
+// its base (a function pointer cannot be one).
+template <class Pred>
+struct find_end_user_pred {
+    Pred pred;
+    template <class A, class B>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
+        return pred(a, b);
     }
 };
 
@@ -183,7 +195,18 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt 
                                       typename detail_algo::category_of<It>::type());
 }
 
-// The range form: the last occurrence of the range pattern in r, as a
+// With a predicate: an occurrence is where pred(haystack element, pattern
+// element) holds all along the pattern.
+template <class It, class S, class PatIt, class PatEnd, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt s_first,
+                                                        PatEnd s_last, Pred pred) {
+    typedef detail_algo::range_entry<It, S> in;
+    const detail_algo::find_end_user_pred<Pred> comp = {pred};
+    return detail_algo::find_end_scan(first, in::end(first, last), s_first, s_last, comp,
+                                      typename detail_algo::category_of<It>::type());
+}
+
+// The range forms: the last occurrence of the range pattern in r, as a
 // position in r (which must outlive the call).
 template <class R, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
@@ -194,6 +217,18 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_find_end: the position found would dangle in a temporary range");
     return segmented_find_end(detail_algo::range_begin(r), detail_algo::range_end(r),
                               detail_algo::range_begin(pattern), detail_algo::range_end(pattern));
+}
+
+template <class R, class P, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value && detail_algo::is_range<P>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_find_end(R&& r, P&& pattern, Pred pred) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_find_end: the position found would dangle in a temporary range");
+    return segmented_find_end(detail_algo::range_begin(r), detail_algo::range_end(r),
+                              detail_algo::range_begin(pattern), detail_algo::range_end(pattern),
+                              pred);
 }
 
 } // namespace container
