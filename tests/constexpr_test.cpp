@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <utility>
 
 namespace tc = tessel::container;
 
@@ -43,6 +45,24 @@ constexpr bool is_odd(int x) {
 constexpr bool greater(int a, int b) {
     return a > b;
 }
+constexpr long digits(long acc, int x) {
+    return acc * (x < 10 ? 10 : 100) + x;
+}
+constexpr int times(int a, int b) {
+    return a * b;
+}
+constexpr int plus(int a, int b) {
+    return a + b;
+}
+constexpr int square(int x) {
+    return x * x;
+}
+constexpr bool next_up(int a, int b) {
+    return b == a + 1;
+}
+constexpr bool same_parity(int a, int b) {
+    return (a - b) % 2 == 0;
+}
 
 constexpr int walk_blocks() {
     blocks b;
@@ -54,6 +74,39 @@ constexpr int walk_blocks() {
     failures += tc::segmented_find_last_if(b.begin(), b.end(), is_odd) != b.end() - 2;
     const int pattern[] = {3, 4};
     failures += tc::segmented_find_end(b.begin(), b.end(), pattern, pattern + 2) != b.begin() + 2;
+    // The range holds 1, 2, ..., 10.
+    failures += tc::segmented_count(b.begin(), b.end(), 4) != 1;
+    failures += tc::segmented_count_if(b.begin(), b.end(), is_odd) != 5;
+    failures += tc::segmented_find(b.begin(), b.end(), 7) != b.begin() + 6;
+    failures += tc::segmented_find_if(b.begin() + 1, b.end(), is_odd) != b.begin() + 2;
+    failures += tc::segmented_find_if_not(b.begin(), b.end(), is_odd) != b.begin() + 1;
+    failures += tc::segmented_find_last(b.begin(), b.end(), 3) != b.begin() + 2;
+    failures += tc::segmented_find_last_if_not(b.begin(), b.end(), is_odd) != b.end() - 1;
+    failures += tc::segmented_all_of(b.begin(), b.end(), is_odd);
+    failures += !tc::segmented_any_of(b.begin(), b.end(), is_odd);
+    failures += tc::segmented_none_of(b.begin(), b.end(), is_odd);
+    failures += tc::segmented_for_each_n(b.begin(), 5, summer()) != b.begin() + 5;
+    failures += tc::segmented_accumulate(b.begin(), b.end(), 0) != 55;
+    failures += tc::segmented_accumulate(b.begin(), b.end(), 0L, digits) != 12345678910;
+    failures += tc::segmented_reduce(b.begin(), b.end()) != 55;
+    failures += tc::segmented_reduce(b.begin(), b.end(), 1, times) != 3628800;
+    failures += tc::segmented_transform_reduce(b.begin(), b.end(), 0, plus, square) != 385;
+    failures += tc::segmented_min_element(b.begin(), b.end()) != b.begin();
+    failures += tc::segmented_min_element(b.begin(), b.end(), greater) != b.end() - 1;
+    failures += tc::segmented_max_element(b.begin(), b.end()) != b.end() - 1;
+    failures += tc::segmented_minmax_element(b.begin(), b.end(), greater) !=
+                std::pair<block_iterator, block_iterator>(b.end() - 1, b.begin());
+    failures += tc::segmented_adjacent_find(b.begin(), b.end()) != b.end();
+    failures += tc::segmented_adjacent_find(b.begin(), b.end(), next_up) != b.begin();
+    failures += tc::segmented_find_end(b.begin(), b.end(), pattern, pattern + 2, same_parity) !=
+                b.end() - 2;
+    // Long enough for reduce's partial sums.
+    int flat[20] = {};
+    for (int k = 0; k != 20; ++k) {
+        flat[k] = k + 1;
+    }
+    failures += tc::segmented_reduce(flat, flat + 20) != 210;
+    failures += tc::segmented_transform_reduce(flat, flat + 20, 0, plus, square) != 2870;
     tc::segmented_replace_if(b.begin(), b.end(), is_odd, 0);
     tc::segmented_replace(b.begin(), b.end(), 0, -1);
     failures += b.b0[1] != -1 || b.b3[0] != -1 || b.b3[1] != 10 || b.b0[0] != 0 || b.b3[2] != 11;
@@ -77,11 +130,16 @@ constexpr int walk_joined() {
     auto one = tc::joined(a);
     failures += tc::segmented_for_each(one, summer()).sum != 18;
     failures += tc::segmented_find_last_if(one, is_odd) != --one.end();
+    failures += tc::segmented_adjacent_find(one, next_up) != std::next(one.begin(), 3); // 2, 3
+    const auto extremes = tc::segmented_minmax_element(one);
+    failures += extremes.first != std::next(one.begin()) || extremes.second != one.begin();
     // Two levels: a joined view of joined views.
     std::array<tc::joined_view<std::array<std::array<int, 2>, 3>>, 1> first_level = {{one}};
     std::array<tc::joined_view<std::array<std::array<int, 2>, 2>>, 1> second_level = {
         {tc::joined(b)}};
     failures += tc::segmented_for_each(tc::joined(first_level), summer()).sum != 18;
+    failures += *tc::segmented_max_element(tc::joined(first_level)) != 5;
+    failures += tc::segmented_count_if(tc::joined(first_level), is_odd) != 4;
     failures +=
         tc::segmented_is_sorted_until(tc::joined(second_level)) == tc::joined(second_level).end();
     tc::segmented_fill(tc::joined(second_level), 1);

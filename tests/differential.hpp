@@ -34,6 +34,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -705,6 +706,9 @@ struct outcome {
     long result = 0;             // a returned value: bool, function-object state
     std::vector<long> calls;     // function-object calls, in order
     bool end_intact = true;      // the container's end element kept its value
+    // Where the standard bounds the number of calls but not their order: the
+    // calls beyond that bound (the calls themselves are not compared).
+    long calls_over_bound = 0;
 };
 
 template <class T>
@@ -744,6 +748,10 @@ inline std::string first_difference(const outcome& e, const outcome& a) {
     }
     if (e.result != a.result) {
         os << "result: expected " << e.result << ", got " << a.result;
+        return os.str();
+    }
+    if (e.calls_over_bound != a.calls_over_bound) {
+        os << "function-object calls: " << a.calls_over_bound << " beyond the standard's bound";
         return os.str();
     }
     std::string d = mismatch("function-object calls", e.calls, a.calls);
@@ -798,6 +806,35 @@ struct comparator {
         log.element(b);
         return a < b;
     }
+};
+
+// Parity of a and b alike: a relation other than ==, so that a search that
+// compared with == in its place shows.
+struct same_parity {
+    call_log log;
+    bool operator()(const int& a, const int& b) const {
+        log.element(a);
+        log.element(b);
+        return (a - b) % 2 == 0;
+    }
+};
+
+// A left fold whose result depends on the order of the elements.
+struct fold_op {
+    call_log log;
+    long operator()(long acc, const int& x) const {
+        log.element(x);
+        return (acc * 31 + x) % 1000003;
+    }
+};
+
+// Associative and commutative, and not +: for reduce, whose order is free.
+struct xor_op {
+    long operator()(long a, long b) const { return a ^ b; }
+};
+
+struct square_plus_one {
+    long operator()(const int& x) const { return static_cast<long>(x) * x + 1; }
 };
 
 // Counts in state held by value: a walk that copied it per segment would
@@ -1156,6 +1193,350 @@ struct algo_copy_if {
     }
 };
 
+// Variant bit 1 of the searches and counts below: the value form (or the
+// default relation) or the predicate form.
+
+struct algo_count : two_ends {
+    static const char* name() { return "segmented_count"; }
+    static std::string arguments(int, const case_params& p) {
+        return "value " + std::to_string(p.old_value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.result = Std ? std::count(first, unwrap(first, last), p.old_value)
+                           : tc::segmented_count(first, last, p.old_value);
+        });
+    }
+};
+
+struct algo_count_if : two_ends {
+    static const char* name() { return "segmented_count_if"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.result = Std ? std::count_if(first, unwrap(first, last), pred)
+                           : tc::segmented_count_if(first, last, pred);
+        });
+    }
+};
+
+// find: the value; find_if: x == bound; find_if_not: x < bound.
+struct algo_find : two_ends {
+    static const char* name() { return "segmented_find"; }
+    static std::string arguments(int, const case_params& p) {
+        return "value " + std::to_string(p.value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::find(first, unwrap(first, last), p.value)
+                                        : tc::segmented_find(first, last, p.value));
+        });
+    }
+};
+
+struct algo_find_if : two_ends {
+    static const char* name() { return "segmented_find_if"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x == " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, true};
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::find_if(first, unwrap(first, last), pred)
+                                        : tc::segmented_find_if(first, last, pred));
+        });
+    }
+};
+
+struct algo_find_if_not : two_ends {
+    static const char* name() { return "segmented_find_if_not"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::find_if_not(first, unwrap(first, last), pred)
+                                        : tc::segmented_find_if_not(first, last, pred));
+        });
+    }
+};
+
+// The reference searches reversed iterators: the same elements tested in
+// the same (backward) order. A sentinel end leaves only a forward pass, whose
+// order the standard does not fix: there only the position is compared.
+// Variant bit 1: find_last (the value) or find_last_if_not (x < bound).
+struct algo_find_last {
+    static const char* name() { return "segmented_find_last(_if_not)"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", find_last_if_not" : ", find_last");
+    }
+    static std::string arguments(int v, const case_params& p) {
+        return v / 2 != 0 ? "x < " + std::to_string(p.bound) : "value " + std::to_string(p.value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        typedef typename Sub::iterator It;
+        const It first = s.at(p.first);
+        const It last = s.at(p.last);
+        if (Std) {
+            const std::reverse_iterator<It> rf(last), rl(first);
+            const std::reverse_iterator<It> hit =
+                v / 2 != 0 ? std::find_if_not(rf, rl, pred) : std::find(rf, rl, p.value);
+            It pos = hit.base();
+            o.position = s.index_of(hit == rl ? last : --pos);
+        } else {
+            with_end(v % 2, p.const_end, first, last, [&](It f, auto l) {
+                o.position = s.index_of(v / 2 != 0 ? tc::segmented_find_last_if_not(f, l, pred)
+                                                   : tc::segmented_find_last(f, l, p.value));
+            });
+        }
+        if (v % 2 != 0) {
+            o.calls.clear();
+        }
+    }
+};
+
+// Variant bit 1: all_of, any_of or none_of, by bits 1 and 2.
+struct algo_all_any_none {
+    static const char* name() { return "segmented_all_of/any_of/none_of"; }
+    static int variants() { return 6; }
+    static std::string variant(int v) {
+        static const char* const names[] = {", all_of", ", any_of", ", none_of"};
+        return std::string(end_name(v)) + names[v / 2];
+    }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto end = unwrap(first, last);
+            switch (v / 2) {
+            case 0:
+                o.result =
+                    Std ? std::all_of(first, end, pred) : tc::segmented_all_of(first, last, pred);
+                break;
+            case 1:
+                o.result =
+                    Std ? std::any_of(first, end, pred) : tc::segmented_any_of(first, last, pred);
+                break;
+            default:
+                o.result =
+                    Std ? std::none_of(first, end, pred) : tc::segmented_none_of(first, last, pred);
+                break;
+            }
+        });
+    }
+};
+
+// The reference visits the first max(count, 0) elements with for_each.
+struct algo_for_each_n {
+    static const char* name() { return "segmented_for_each_n"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) { return count_name(v); }
+    static std::string arguments(int, const case_params& p) {
+        return "count " + std::to_string(p.count);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const visitor f = {log_of(s, o), 0};
+        with_count(v, p.count, [&](auto n) {
+            const auto first = s.at(p.first);
+            if (Std) {
+                const auto m = n > 0 ? static_cast<std::ptrdiff_t>(n) : 0;
+                const auto end = std::next(first, m);
+                std::for_each(first, end, f);
+                o.position = s.index_of(end);
+            } else {
+                o.position = s.index_of(tc::segmented_for_each_n(first, n, f));
+            }
+        });
+    }
+};
+
+// Variant bit 1: init 5 and +, or init 1 and an operation whose result
+// depends on the order (and the calls are compared too).
+struct algo_accumulate {
+    static const char* name() { return "segmented_accumulate"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", init and operation" : ", init");
+    }
+    static std::string arguments(int, const case_params&) { return std::string(); }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const fold_op op = {log_of(s, o)};
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            if (v / 2 != 0) {
+                o.result = Std ? std::accumulate(first, unwrap(first, last), 1L, op)
+                               : tc::segmented_accumulate(first, last, 1L, op);
+            } else {
+                o.result = Std ? std::accumulate(first, unwrap(first, last), 5L)
+                               : tc::segmented_accumulate(first, last, 5L);
+            }
+        });
+    }
+};
+
+// Only the sum is compared: reduce may group and order as it likes. The
+// reference is the left fold. Variant bits 1-2: no init, init 1000, or
+// init 1000 and xor; then transform_reduce, init 5, +, x * x + 1.
+struct algo_reduce {
+    static const char* name() { return "segmented_reduce/transform_reduce"; }
+    static int variants() { return 8; }
+    static std::string variant(int v) {
+        static const char* const names[] = {", reduce", ", reduce with init",
+                                            ", reduce with init and xor",
+                                            ", transform_reduce, + and x * x + 1"};
+        return std::string(end_name(v)) + names[v / 2];
+    }
+    static std::string arguments(int, const case_params&) { return std::string(); }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const xor_op x;
+        const square_plus_one sq;
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto end = unwrap(first, last);
+            switch (v / 2) {
+            case 0:
+                o.result = Std ? std::accumulate(first, end, 0) : tc::segmented_reduce(first, last);
+                break;
+            case 1:
+                o.result = Std ? std::accumulate(first, end, 1000L)
+                               : tc::segmented_reduce(first, last, 1000L);
+                break;
+            case 2:
+                o.result = Std ? std::accumulate(first, end, 1000L, x)
+                               : tc::segmented_reduce(first, last, 1000L, x);
+                break;
+            default:
+                o.result =
+                    Std ? std::accumulate(first, end, 5L, [&](long a, int e) { return a + sq(e); })
+                        : tc::segmented_transform_reduce(first, last, 5L,
+                                                         tc::segmented_default_plus(), sq);
+                break;
+            }
+        });
+    }
+};
+
+// Variant bit 1: min_element or max_element; bit 2: a logging comparator.
+struct algo_min_max_element {
+    static const char* name() { return "segmented_min_element/max_element"; }
+    static int variants() { return 8; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 % 2 != 0 ? ", max_element" : ", min_element") +
+               (v / 4 != 0 ? ", comparator" : ", default order");
+    }
+    static std::string arguments(int, const case_params&) { return std::string(); }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const comparator comp = {log_of(s, o)};
+        const bool max = v / 2 % 2 != 0;
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto end = unwrap(first, last);
+            if (v / 4 != 0) {
+                o.position = s.index_of(Std ? (max ? std::max_element(first, end, comp)
+                                                   : std::min_element(first, end, comp))
+                                            : (max ? tc::segmented_max_element(first, last, comp)
+                                                   : tc::segmented_min_element(first, last, comp)));
+            } else {
+                o.position = s.index_of(
+                    Std ? (max ? std::max_element(first, end) : std::min_element(first, end))
+                        : (max ? tc::segmented_max_element(first, last)
+                               : tc::segmented_min_element(first, last)));
+            }
+        });
+    }
+};
+
+// position: the first smallest, result: the last largest. The standard
+// bounds the comparisons (at most 3/2 (N - 1)) but not their order, so the
+// comparator's calls are counted against the bound.
+struct algo_minmax_element : sorted_variants {
+    static const char* name() { return "segmented_minmax_element"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const comparator comp = {log_of(s, o)};
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto end = unwrap(first, last);
+            const auto r = v / 2 != 0 ? (Std ? std::minmax_element(first, end, comp)
+                                             : tc::segmented_minmax_element(first, last, comp))
+                                      : (Std ? std::minmax_element(first, end)
+                                             : tc::segmented_minmax_element(first, last));
+            o.position = s.index_of(r.first);
+            o.result = s.index_of(r.second);
+        });
+        const long n = static_cast<long>(p.last - p.first);
+        const long bound = n > 1 ? 3 * (n - 1) / 2 : 0;
+        if (!Std) {
+            o.calls_over_bound = std::max(0L, static_cast<long>(o.calls.size() / 2) - bound);
+        }
+        o.calls.clear();
+    }
+};
+
+// Variant bit 1: == or a logging predicate, same parity.
+struct algo_adjacent_find : two_ends {
+    static const char* name() { return "segmented_adjacent_find"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", same parity" : ", ==");
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const same_parity pred = {log_of(s, o)};
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto end = unwrap(first, last);
+            if (v / 2 != 0) {
+                o.position = s.index_of(Std ? std::adjacent_find(first, end, pred)
+                                            : tc::segmented_adjacent_find(first, last, pred));
+            } else {
+                o.position = s.index_of(Std ? std::adjacent_find(first, end)
+                                            : tc::segmented_adjacent_find(first, last));
+            }
+        });
+    }
+};
+
+// find_end with a predicate (same parity): the standard bounds the calls,
+// at most M (N - M + 1) for a pattern of M in a range of N, not their order.
+// (The bound is held to the library alone: the standard library at hand
+// calls the predicate also where the pattern is longer than the range.)
+struct algo_find_end_pred : two_ends {
+    static const char* name() { return "segmented_find_end (predicate)"; }
+    static std::string arguments(int, const case_params& p) { return "pattern " + list(p.pattern); }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const same_parity pred = {log_of(s, o)};
+        const int* const pf = p.pattern.data();
+        const int* const pl = pf + p.pattern.size();
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::find_end(first, unwrap(first, last), pf, pl, pred)
+                                        : tc::segmented_find_end(first, last, pf, pl, pred));
+        });
+        const long n = static_cast<long>(p.last - p.first);
+        const long m = static_cast<long>(p.pattern.size());
+        const long bound = m != 0 && n >= m ? m * (n - m + 1) : 0;
+        if (!Std) {
+            o.calls_over_bound = std::max(0L, static_cast<long>(o.calls.size() / 2) - bound);
+        }
+        o.calls.clear();
+    }
+};
+
 // ---------------------------------------------------------------- checking
 
 // Runs algorithm A, variant v, on the container of kind C and on the flat
@@ -1198,10 +1579,33 @@ algorithm entry() {
 
 inline const std::vector<algorithm>& algorithms() {
     static const std::vector<algorithm> all = {
-        entry<algo_for_each>(),   entry<algo_fill>(),       entry<algo_generate>(),
-        entry<algo_fill_n>(),     entry<algo_generate_n>(), entry<algo_replace>(),
-        entry<algo_replace_if>(), entry<algo_is_sorted>(),  entry<algo_is_sorted_until>(),
-        entry<algo_copy_if>(),    entry<algo_find_end>(),   entry<algo_find_last_if>(),
+        entry<algo_for_each>(),
+        entry<algo_fill>(),
+        entry<algo_generate>(),
+        entry<algo_fill_n>(),
+        entry<algo_generate_n>(),
+        entry<algo_replace>(),
+        entry<algo_replace_if>(),
+        entry<algo_is_sorted>(),
+        entry<algo_is_sorted_until>(),
+        entry<algo_copy_if>(),
+        entry<algo_find_end>(),
+        entry<algo_find_last_if>(),
+        // Counts, searches, folds and extremes over one range.
+        entry<algo_count>(),
+        entry<algo_count_if>(),
+        entry<algo_find>(),
+        entry<algo_find_if>(),
+        entry<algo_find_if_not>(),
+        entry<algo_find_last>(),
+        entry<algo_all_any_none>(),
+        entry<algo_for_each_n>(),
+        entry<algo_accumulate>(),
+        entry<algo_reduce>(),
+        entry<algo_min_max_element>(),
+        entry<algo_minmax_element>(),
+        entry<algo_adjacent_find>(),
+        entry<algo_find_end_pred>(),
     };
     return all;
 }

@@ -18,15 +18,24 @@
 #ifndef TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 #define TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 
+#include <container/detail_algo/accumulate.hpp>
+#include <container/detail_algo/adjacent_find.hpp>
+#include <container/detail_algo/all_of.hpp>
 #include <container/detail_algo/copy_if.hpp>
+#include <container/detail_algo/count.hpp>
 #include <container/detail_algo/fill.hpp>
 #include <container/detail_algo/fill_n.hpp>
+#include <container/detail_algo/find.hpp>
 #include <container/detail_algo/find_end.hpp>
+#include <container/detail_algo/find_last.hpp>
 #include <container/detail_algo/find_last_if.hpp>
 #include <container/detail_algo/for_each.hpp>
+#include <container/detail_algo/for_each_n.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/generate_n.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/minmax_element.hpp>
+#include <container/detail_algo/reduce.hpp>
 #include <container/detail_algo/replace.hpp>
 
 #endif

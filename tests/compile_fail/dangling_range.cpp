@@ -4,6 +4,9 @@
 // case: TEMPORARY_IS_SORTED_UNTIL: is_sorted_until: the position found would dangle
 // case: TEMPORARY_FIND_LAST_IF: find_last_if: the position found would dangle
 // case: TEMPORARY_FIND_END: find_end: the position found would dangle
+// case: TEMPORARY_FIND: segmented_find: the position found would dangle
+// case: TEMPORARY_MINMAX_ELEMENT: minmax_element: the positions found would dangle
+// case: TEMPORARY_ADJACENT_FIND: adjacent_find: the position found would dangle
 #include <container/adapters/joined.hpp>
 #include <container/segmented_algorithms.hpp>
 
@@ -24,7 +27,9 @@ int main() {
         tc::segmented_is_sorted_until(tc::joined(rows)) == tc::joined(rows).end() &&
         tc::segmented_find_last_if(tc::joined(rows), is_two) != tc::joined(rows).end() &&
         tc::segmented_find_end(flat, pattern) != flat.end() &&
-        tc::segmented_is_sorted(std::vector<int>(flat));
+        tc::segmented_is_sorted(std::vector<int>(flat)) &&
+        tc::segmented_find(tc::joined(rows), 3) != tc::joined(rows).end() &&
+        tc::segmented_count(std::vector<int>(flat), 2) == 1;
 #ifdef TEMPORARY_IS_SORTED_UNTIL
     tc::segmented_is_sorted_until(std::vector<int>(flat));
 #endif
@@ -33,6 +38,15 @@ int main() {
 #endif
 #ifdef TEMPORARY_FIND_END
     tc::segmented_find_end(std::vector<int>(flat), pattern);
+#endif
+#ifdef TEMPORARY_FIND
+    tc::segmented_find(std::vector<int>(flat), 2);
+#endif
+#ifdef TEMPORARY_MINMAX_ELEMENT
+    tc::segmented_minmax_element(std::vector<int>(flat));
+#endif
+#ifdef TEMPORARY_ADJACENT_FIND
+    tc::segmented_adjacent_find(std::vector<int>(flat));
 #endif
     return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 /// \file
 /// \brief `segmented_find_end`: the start of the last occurrence of a pattern
 /// in a range, or the range's end when there is none or the pattern is
-/// empty.
+/// empty. Elements match by `==` or by a binary predicate of the caller's.
 ///
 /// With both ends of one bidirectional type the search runs backwards: the
 /// segmented find_last_if finds the last place where the pattern's first
@@ -31,6 +31,17 @@ struct find_end_equal {
     template <class A, class B>
     TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
         return a == b;
+    }
+};
+
+// The caller's predicate as a class, which find_end_pred_deref can take as
+// its base (a function pointer cannot be one).
+template <class Pred>
+struct find_end_user_pred {
+    Pred pred;
+    template <class A, class B>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
+        return pred(a, b);
     }
 };
 
@@ -224,6 +235,36 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt 
 }
 
 /// \ingroup nonmodifying
+/// \brief The start of the last occurrence of `[s_first, s_last)` in
+/// `[first, last)` where `pred(element, pattern element)` holds all along the
+/// pattern, or `last` when there is none or the pattern is empty.
+///
+/// As the four-argument form, with `pred` in place of `==`: it may be copied
+/// and is called as `pred(*i, *p)` with `i` in the range and `p` in the
+/// pattern.
+/// \tparam Pred A binary predicate.
+/// \param first The start of the range searched.
+/// \param last Its end: an iterator of `first`'s type, a `const_iterator` of
+/// the same container, or a sentinel.
+/// \param s_first The start of the pattern.
+/// \param s_last Its end.
+/// \param pred The predicate.
+/// \return The position of the occurrence's first element, in normal form,
+/// or `last` as a position of `first`'s type.
+/// \par Complexity
+/// At most `S * (N - S + 1)` applications of `pred`.
+/// \blockpath
+/// \nothrowown
+template <class It, class S, class PatIt, class PatEnd, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt s_first,
+                                                        PatEnd s_last, Pred pred) {
+    typedef detail_algo::range_entry<It, S> in;
+    const detail_algo::find_end_user_pred<Pred> comp = {pred};
+    return detail_algo::find_end_scan(first, in::end(first, last), s_first, s_last, comp,
+                                      typename detail_algo::category_of<It>::type());
+}
+
+/// \ingroup nonmodifying
 /// \brief The start of the last occurrence of the range `pattern` in the
 /// range `r`, or the end of `r`: segmented_find_end(begin(r), end(r),
 /// begin(pattern), end(pattern)).
@@ -252,6 +293,27 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_find_end: the position found would dangle in a temporary range");
     return segmented_find_end(detail_algo::range_begin(r), detail_algo::range_end(r),
                               detail_algo::range_begin(pattern), detail_algo::range_end(pattern));
+}
+
+/// \ingroup nonmodifying
+/// \brief The range form with a predicate: segmented_find_end(begin(r),
+/// end(r), begin(pattern), end(pattern), pred); `r` must outlive the call.
+/// \param r The range searched.
+/// \param pattern The pattern.
+/// \param pred The predicate, called as `pred(element, pattern element)`.
+/// \return A position in `r` of its begin's type.
+/// \rangeform
+/// \nothrowown
+template <class R, class P, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value && detail_algo::is_range<P>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_find_end(R&& r, P&& pattern, Pred pred) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_find_end: the position found would dangle in a temporary range");
+    return segmented_find_end(detail_algo::range_begin(r), detail_algo::range_end(r),
+                              detail_algo::range_begin(pattern), detail_algo::range_end(pattern),
+                              pred);
 }
 
 } // namespace container

@@ -11,6 +11,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -35,15 +36,6 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_last_if_scan(It first, It last, Pred p
     }
     return last;
 }
-
-template <class Pred>
-struct deref_test {
-    Pred& pred;
-    template <class It>
-    TESSEL_CONTAINER_CONSTEXPR bool operator()(It it) const {
-        return pred(*it);
-    }
-};
 
 // Flat search, random access: the same, four elements a loop trip.
 template <class It, class Pred>

@@ -102,6 +102,14 @@ struct is_iterator_range<
     typename always_void<decltype(std::declval<const It&>() != std::declval<const S&>())>::type>
     : is_iterator<It> {};
 
+// Whether a call f(r, a, ...) is a range form: r is a range, and r and a
+// are not an iterator and its end (an array and a pointer into it are).
+template <class R, class A>
+struct is_range_form
+    : std::integral_constant<bool, is_range<R>::value &&
+                                       !is_iterator_range<typename std::decay<R>::type,
+                                                          typename std::decay<A>::type>::value> {};
+
 } // namespace detail_algo
 
 /// \ingroup protocol

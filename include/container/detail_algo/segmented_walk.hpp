@@ -9,7 +9,7 @@
 // survive from segment to segment (a functor, a count, the previous element)
 // lives in the step object, which the walks take by reference.
 //
-// Four shapes cover the library:
+// Five shapes cover the library:
 //   segmented_walk           visit every piece (for_each, fill, replace, ...)
 //   segmented_walk_until     stop early: the step returns the local position
 //                            it reached, and stopping short of the piece's
@@ -18,6 +18,10 @@
 //   segmented_walk_backward  pieces from the back (backward searches); over
 //                            segments that only step forward, every piece
 //                            front to back, keeping the latest hit
+//   segmented_walk_at        every piece, with the means to name a local
+//                            position as a position of the whole range, for
+//                            steps that keep positions of their own (the
+//                            smallest and largest element so far)
 // Positions handed back are built with compose(), so they are in normal form,
 // or are the range's own first or last as the caller gave them.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
@@ -183,6 +187,53 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_walk_backward(It first, It last, 
     return segmented_walk_backward(
         first, last, step,
         can_step_back<typename segmented_iterator_traits<It>::segment_iterator>());
+}
+
+// A position of the outermost range of a walk, as it is.
+template <class It>
+struct top_position {
+    typedef It position;
+    TESSEL_CONTAINER_CONSTEXPR It operator()(const It& p) const { return p; }
+};
+
+// A local position of one piece as a position of the outermost range:
+// compose() with the piece's segment, then with the segments of the
+// enclosing levels, so it is in normal form at every level.
+template <class Tr, class Up>
+struct composed_position {
+    typedef typename Up::position position;
+    const Up& up;
+    typename Tr::segment_iterator s;
+    TESSEL_CONTAINER_CONSTEXPR position operator()(const typename Tr::local_iterator& p) const {
+        return up(Tr::compose(s, p));
+    }
+};
+
+// step(a, b, at) for every piece of [first, last), front to back, where
+// at(x) names x in [a, b) as a position of the outermost range (at: how
+// positions of [first, last) are named there). A step over a segmented
+// local range walks it again with the at it was given. A step calls at()
+// only when it keeps a position, so composing costs nothing per element.
+template <class It, class Step, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_walk_at(It first, It last, Step& step,
+                                                         const At& at) {
+    typedef segmented_iterator_traits<It> tr;
+    typedef composed_position<tr, At> piece_at;
+    typename tr::segment_iterator sf = tr::segment(first);
+    const typename tr::segment_iterator sl = tr::segment(last);
+    if (sf == sl) {
+        const piece_at only = {at, sf};
+        step(tr::local(first), tr::local(last), only);
+        return;
+    }
+    const piece_at head = {at, sf};
+    step(tr::local(first), tr::end(sf), head);
+    for (++sf; sf != sl; ++sf) {
+        const piece_at whole = {at, sf};
+        step(tr::begin(sf), tr::end(sf), whole);
+    }
+    const piece_at tail = {at, sl};
+    step(tr::begin(sl), tr::local(last), tail);
 }
 
 } // namespace detail_algo

@@ -1,0 +1,100 @@
+// segmented_accumulate: the left fold of a range, acc = op(std::move(acc), x)
+// for every element x in range order from init (acc = std::move(acc) + x
+// without an operation), as the standard's accumulate. Over a segmented
+// range the accumulator is handed from piece to piece and every piece runs
+// the plain fold over its elements, so the operation sees the same
+// arguments in the same order as one flat loop: a floating-point sum is bit
+// for bit the flat one. Inside a piece the accumulator is a local of the
+// loop, moved in and out once per piece rather than reached through a
+// reference at every element.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_ACCUMULATE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_ACCUMULATE_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/default_plus.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Flat fold: non-segmented iterators, and any range ended by a sentinel.
+template <class It, class S, class T, class Op, class C>
+TESSEL_CONTAINER_CONSTEXPR inline T accumulate_dispatch(It first, S last, T acc, Op& op,
+                                                        non_segmented_iterator_tag, C) {
+    for (; first != last; ++first) {
+        acc = op(std::move(acc), *first);
+    }
+    return acc;
+}
+
+template <class It, class T, class Op, class C>
+TESSEL_CONTAINER_CONSTEXPR T accumulate_dispatch(It first, It last, T acc, Op& op,
+                                                 segmented_iterator_tag, C);
+
+// Folds one piece into the accumulator of the whole range.
+template <class T, class Op>
+struct accumulate_step {
+    T& acc;
+    Op& op;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
+        acc = accumulate_dispatch(a, b, std::move(acc), op, typename segmentation_of<L>::type(),
+                                  typename category_of<L>::type());
+    }
+};
+
+template <class It, class T, class Op, class C>
+TESSEL_CONTAINER_CONSTEXPR inline T accumulate_dispatch(It first, It last, T acc, Op& op,
+                                                        segmented_iterator_tag, C) {
+    accumulate_step<T, Op> step = {acc, op};
+    segmented_walk(first, last, step);
+    return acc;
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class T, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline T segmented_accumulate(It first, S last, T init, Op op) {
+    typedef detail_algo::range_entry<It, S> in;
+    const typename in::end_type& end = in::end(first, last);
+    return detail_algo::accumulate_dispatch(std::move(first), end, std::move(init), op,
+                                            typename in::segmentation(),
+                                            typename detail_algo::category_of<It>::type());
+}
+
+// Three-argument form: an iterator, an end and init (the range form below
+// takes a range, init and an operation).
+template <class It, class S, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, T>::type
+    segmented_accumulate(It first, S last, T init) {
+    return segmented_accumulate(std::move(first), last, std::move(init), segmented_default_plus());
+}
+
+// The range forms: the iterator forms over begin(r), end(r).
+template <class R, class T, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
+    segmented_accumulate(R&& r, T init, Op op) {
+    return segmented_accumulate(detail_algo::range_begin(r), detail_algo::range_end(r),
+                                std::move(init), op);
+}
+
+template <class R, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
+    segmented_accumulate(R&& r, T init) {
+    return segmented_accumulate(detail_algo::range_begin(r), detail_algo::range_end(r),
+                                std::move(init), segmented_default_plus());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,25 @@
+// The operation of the numeric folds without one: a + b, with the
+// arguments forwarded, so that a moved accumulator is added as an rvalue
+// (std::move(acc) + x, as the standard's accumulate writes it).
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_DEFAULT_PLUS_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_DEFAULT_PLUS_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+
+#include <utility>
+
+namespace tessel {
+namespace container {
+
+struct segmented_default_plus {
+    template <class A, class B>
+    TESSEL_CONTAINER_CONSTEXPR auto operator()(A&& a, B&& b) const
+        -> decltype(std::forward<A>(a) + std::forward<B>(b)) {
+        return std::forward<A>(a) + std::forward<B>(b);
+    }
+};
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,412 @@
+// segmented_min_element, segmented_max_element, segmented_minmax_element: the
+// first smallest element of a range, its first largest element, and the pair
+// (first smallest, last largest), with < or a comparator; the range's end
+// (a pair of it) when the range is empty.
+//
+// Each is one pass that keeps the best positions seen so far. Over a
+// segmented range every piece runs the plain loop over its local range with
+// the best elements held as iterators of the innermost (leaf) type, carried
+// from piece to piece for the comparisons; a piece that finds a new best
+// names it as a position of the whole range (compose() with the piece's
+// segment and those around it) once, at its end, so no per-element cost
+// comes of the segments.
+//
+// minmax_element compares the elements in pairs, as the standard's bound
+// asks (at most 3/2 (N - 1) comparisons): the smaller of a pair against the
+// smallest so far, the larger against the largest. The first two elements
+// take one comparison, and a pair may straddle two pieces: the last element
+// of a piece of odd length waits, with its position, for the first element
+// of the next non-empty piece, and one left at the end takes two.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_MINMAX_ELEMENT_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_MINMAX_ELEMENT_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// "The element at x beats the best so far": ordered before the smallest
+// (min_element's comp(*i, *smallest)), or the largest ordered before it
+// (max_element's comp(*largest, *i)); a tie keeps the earlier one.
+template <class Comp>
+struct below_best {
+    Comp& comp;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const L& x, const L& best) const {
+        return comp(*x, *best);
+    }
+};
+
+template <class Comp>
+struct above_best {
+    Comp& comp;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const L& x, const L& best) const {
+        return comp(*best, *x);
+    }
+};
+
+// One piece of min_element or max_element: best is the best element so far
+// (an iterator of the piece's type), pos its position in the whole range.
+template <class L, class S, class Better, class Pos, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void extreme_piece(L first, S last, const Better& better, L& best,
+                                                     Pos& pos, const At& at) {
+    L b = best;
+    bool moved = false;
+    for (; first != last; ++first) {
+        if (better(first, b)) {
+            b = first;
+            moved = true;
+        }
+    }
+    if (moved) {
+        best = b;
+        pos = at(b);
+    }
+}
+
+template <class Better, class Pos, class Leaf>
+struct extreme_step {
+    Better better;
+    Pos pos;
+    Leaf best;
+
+    template <class L, class At>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b, const At& at) {
+        run(a, b, at, typename segmentation_of<L>::type());
+    }
+    template <class L, class At>
+    TESSEL_CONTAINER_CONSTEXPR void run(L a, L b, const At& at, non_segmented_iterator_tag) {
+        extreme_piece(a, b, better, best, pos, at);
+    }
+    template <class L, class At>
+    TESSEL_CONTAINER_CONSTEXPR void run(L a, L b, const At& at, segmented_iterator_tag) {
+        segmented_walk_at(a, b, *this, at);
+    }
+};
+
+// Flat search: non-segmented iterators, and any range ended by a sentinel.
+template <class It, class S, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline It extreme_element(It first, S last, const Better& better,
+                                                     non_segmented_iterator_tag) {
+    if (first == last) {
+        return first;
+    }
+    It best = first;
+    It pos = first;
+    ++first;
+    extreme_piece(first, last, better, best, pos, top_position<It>());
+    return pos;
+}
+
+// The first element is the best until beaten; the walk starts after it.
+template <class It, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline It extreme_element(It first, It last, const Better& better,
+                                                     segmented_iterator_tag) {
+    if (first == last) {
+        return first;
+    }
+    extreme_step<Better, It, typename leaf_of<It>::type> step = {better, first,
+                                                                 leaf_of<It>::get(first)};
+    ++first;
+    segmented_walk_at(first, last, step, top_position<It>());
+    return step.pos;
+}
+
+// minmax_element's state: the smallest and the largest so far and the
+// element waiting for the other half of its pair (when pending), each as a
+// position of the whole range and as an iterator to compare through.
+template <class Comp, class Pos, class Leaf>
+struct minmax_state {
+    Comp& comp;
+    Pos min_pos;
+    Pos max_pos;
+    Pos pend_pos;
+    Leaf min;
+    Leaf max;
+    Leaf pend;
+    bool pending;
+};
+
+// The first two elements: one comparison settles both ends.
+template <class Comp, class Pos, class Leaf>
+TESSEL_CONTAINER_CONSTEXPR inline minmax_state<Comp, Pos, Leaf>
+minmax_start(Comp& comp, const Pos& p0, const Leaf& e0, const Pos& p1, const Leaf& e1) {
+    minmax_state<Comp, Pos, Leaf> st = {comp, p0, p0, p0, e0, e0, e0, false};
+    if (comp(*e1, *e0)) {
+        st.min_pos = p1;
+        st.min = e1;
+    } else {
+        st.max_pos = p1;
+        st.max = e1;
+    }
+    return st;
+}
+
+// One piece: first the pair that straddles from the piece before, then the
+// piece's own pairs, the best of them named once at the end; an element
+// left over waits for the next piece.
+template <class L, class S, class Comp, class Pos, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void minmax_piece(L first, S last, minmax_state<Comp, Pos, L>& st,
+                                                    const At& at) {
+    Comp& comp = st.comp;
+    if (st.pending) {
+        if (first == last) {
+            return;
+        }
+        const L y = first;
+        ++first;
+        st.pending = false;
+        if (comp(*y, *st.pend)) {
+            if (comp(*y, *st.min)) {
+                st.min = y;
+                st.min_pos = at(y);
+            }
+            if (!comp(*st.pend, *st.max)) {
+                st.max = st.pend;
+                st.max_pos = st.pend_pos;
+            }
+        } else {
+            if (comp(*st.pend, *st.min)) {
+                st.min = st.pend;
+                st.min_pos = st.pend_pos;
+            }
+            if (!comp(*y, *st.max)) {
+                st.max = y;
+                st.max_pos = at(y);
+            }
+        }
+    }
+    L lo = st.min;
+    L hi = st.max;
+    bool lo_moved = false;
+    bool hi_moved = false;
+    while (first != last) {
+        const L x = first;
+        ++first;
+        if (first == last) {
+            st.pend = x;
+            st.pend_pos = at(x);
+            st.pending = true;
+            break;
+        }
+        const L y = first;
+        ++first;
+        // The smaller of the pair is the earlier one on a tie, the larger
+        // the later one, as the first smallest and the last largest ask.
+        if (comp(*y, *x)) {
+            if (comp(*y, *lo)) {
+                lo = y;
+                lo_moved = true;
+            }
+            if (!comp(*x, *hi)) {
+                hi = x;
+                hi_moved = true;
+            }
+        } else {
+            if (comp(*x, *lo)) {
+                lo = x;
+                lo_moved = true;
+            }
+            if (!comp(*y, *hi)) {
+                hi = y;
+                hi_moved = true;
+            }
+        }
+    }
+    if (lo_moved) {
+        st.min = lo;
+        st.min_pos = at(lo);
+    }
+    if (hi_moved) {
+        st.max = hi;
+        st.max_pos = at(hi);
+    }
+}
+
+// The element left over at the end, alone: two comparisons at most.
+template <class Comp, class Pos, class Leaf>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<Pos, Pos>
+minmax_finish(const minmax_state<Comp, Pos, Leaf>& st) {
+    if (st.pending) {
+        if (st.comp(*st.pend, *st.min)) {
+            return std::pair<Pos, Pos>(st.pend_pos, st.max_pos);
+        }
+        if (!st.comp(*st.pend, *st.max)) {
+            return std::pair<Pos, Pos>(st.min_pos, st.pend_pos);
+        }
+    }
+    return std::pair<Pos, Pos>(st.min_pos, st.max_pos);
+}
+
+template <class Comp, class Pos, class Leaf>
+struct minmax_step {
+    minmax_state<Comp, Pos, Leaf> st;
+
+    template <class L, class At>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b, const At& at) {
+        run(a, b, at, typename segmentation_of<L>::type());
+    }
+    template <class L, class At>
+    TESSEL_CONTAINER_CONSTEXPR void run(L a, L b, const At& at, non_segmented_iterator_tag) {
+        minmax_piece(a, b, st, at);
+    }
+    template <class L, class At>
+    TESSEL_CONTAINER_CONSTEXPR void run(L a, L b, const At& at, segmented_iterator_tag) {
+        segmented_walk_at(a, b, *this, at);
+    }
+};
+
+template <class It, class S, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+minmax_element_dispatch(It first, S last, Comp& comp, non_segmented_iterator_tag) {
+    if (first == last) {
+        return std::pair<It, It>(first, first);
+    }
+    const It p0 = first;
+    if (++first == last) {
+        return std::pair<It, It>(p0, p0);
+    }
+    minmax_state<Comp, It, It> st = minmax_start(comp, p0, p0, first, first);
+    ++first;
+    minmax_piece(first, last, st, top_position<It>());
+    return minmax_finish(st);
+}
+
+template <class It, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+minmax_element_dispatch(It first, It last, Comp& comp, segmented_iterator_tag) {
+    typedef leaf_of<It> leaf;
+    if (first == last) {
+        return std::pair<It, It>(first, first);
+    }
+    const It p0 = first;
+    if (++first == last) {
+        return std::pair<It, It>(p0, p0);
+    }
+    minmax_step<Comp, It, typename leaf::type> step = {
+        minmax_start(comp, p0, leaf::get(p0), first, leaf::get(first))};
+    ++first;
+    segmented_walk_at(first, last, step, top_position<It>());
+    return minmax_finish(step.st);
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_min_element(It first, S last, Comp comp) {
+    typedef detail_algo::range_entry<It, S> in;
+    const detail_algo::below_best<Comp> better = {comp};
+    return detail_algo::extreme_element(first, in::end(first, last), better,
+                                        typename in::segmentation());
+}
+
+template <class It, class S, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_max_element(It first, S last, Comp comp) {
+    typedef detail_algo::range_entry<It, S> in;
+    const detail_algo::above_best<Comp> better = {comp};
+    return detail_algo::extreme_element(first, in::end(first, last), better,
+                                        typename in::segmentation());
+}
+
+template <class It, class S, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It> segmented_minmax_element(It first, S last,
+                                                                             Comp comp) {
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::minmax_element_dispatch(first, in::end(first, last), comp,
+                                                typename in::segmentation());
+}
+
+// Two-argument forms: an iterator and an end (the range forms below take a
+// range and a comparator).
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
+    segmented_min_element(It first, S last) {
+    return segmented_min_element(first, last, segmented_default_less());
+}
+
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
+    segmented_max_element(It first, S last) {
+    return segmented_max_element(first, last, segmented_default_less());
+}
+
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, std::pair<It, It>>::type
+    segmented_minmax_element(It first, S last) {
+    return segmented_minmax_element(first, last, segmented_default_less());
+}
+
+// The range forms: positions in r, which must outlive the call.
+template <class R, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, Comp>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_min_element(R&& r, Comp comp) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_min_element: the position found would dangle in a temporary range");
+    return segmented_min_element(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
+}
+
+template <class R>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_min_element(R&& r) {
+    return segmented_min_element(std::forward<R>(r), segmented_default_less());
+}
+
+template <class R, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, Comp>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_max_element(R&& r, Comp comp) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_max_element: the position found would dangle in a temporary range");
+    return segmented_max_element(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
+}
+
+template <class R>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_max_element(R&& r) {
+    return segmented_max_element(std::forward<R>(r), segmented_default_less());
+}
+
+template <class R, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, Comp>::value,
+                            std::pair<typename detail_algo::range_iterator<R>::type,
+                                      typename detail_algo::range_iterator<R>::type>>::type
+    segmented_minmax_element(R&& r, Comp comp) {
+    static_assert(
+        detail_algo::is_borrowed<R>::value,
+        "segmented_minmax_element: the positions found would dangle in a temporary range");
+    return segmented_minmax_element(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
+}
+
+template <class R>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            std::pair<typename detail_algo::range_iterator<R>::type,
+                                      typename detail_algo::range_iterator<R>::type>>::type
+    segmented_minmax_element(R&& r) {
+    return segmented_minmax_element(std::forward<R>(r), segmented_default_less());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

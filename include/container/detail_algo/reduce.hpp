@@ -1,0 +1,197 @@
+// segmented_reduce and segmented_transform_reduce: the sum of a range (of
+// transform(x) for every element x) under an operation that is associative
+// and commutative, as the standard's reduce and transform_reduce, which may
+// group and order the operations as they like. reduce is transform_reduce
+// with the identity as its transform, so both share one loop.
+//
+// That licence is what makes the loop fast: a random-access piece of 16
+// elements or more is summed into eight partial sums, each element going to
+// one of them in turn, so that eight independent chains of operations are
+// in flight (over ints the compiler turns them into vector additions) where
+// the left fold has one chain whose every step waits for the one before.
+// The partial sums start from the piece's first 16 elements, operation of
+// two elements (so no neutral element is needed), and are folded together
+// and into the running sum at the end of the piece. Shorter pieces, other
+// iterators and sentinel ends take the plain left fold. Over a segmented
+// range the running sum is handed from piece to piece.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_REDUCE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_REDUCE_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/default_plus.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/unrolled_loop.hpp>
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// The transform of reduce: the element itself, forwarded as it is.
+struct identity_transform {
+    template <class U>
+    TESSEL_CONTAINER_CONSTEXPR U&& operator()(U&& x) const {
+        return std::forward<U>(x);
+    }
+};
+
+// Plain left fold.
+template <class It, class S, class T, class R, class U>
+TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_flat(It first, S last, T acc, R& r, U& u,
+                                                          std::false_type /*unrollable*/) {
+    for (; first != last; ++first) {
+        acc = r(std::move(acc), u(*first));
+    }
+    return acc;
+}
+
+// Eight partial sums; see the top of the file.
+template <class It, class T, class R, class U>
+TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_flat(It first, It last, T acc, R& r, U& u,
+                                                          std::true_type /*unrollable*/) {
+    typedef typename std::iterator_traits<It>::difference_type D;
+    if (last - first < D(16)) {
+        return transform_reduce_flat(first, last, std::move(acc), r, u, std::false_type());
+    }
+    T s0 = r(u(first[0]), u(first[8]));
+    T s1 = r(u(first[1]), u(first[9]));
+    T s2 = r(u(first[2]), u(first[10]));
+    T s3 = r(u(first[3]), u(first[11]));
+    T s4 = r(u(first[4]), u(first[12]));
+    T s5 = r(u(first[5]), u(first[13]));
+    T s6 = r(u(first[6]), u(first[14]));
+    T s7 = r(u(first[7]), u(first[15]));
+    first += 16;
+    for (D trips = (last - first) >> 3; trips > 0; --trips, first += 8) {
+        s0 = r(std::move(s0), u(first[0]));
+        s1 = r(std::move(s1), u(first[1]));
+        s2 = r(std::move(s2), u(first[2]));
+        s3 = r(std::move(s3), u(first[3]));
+        s4 = r(std::move(s4), u(first[4]));
+        s5 = r(std::move(s5), u(first[5]));
+        s6 = r(std::move(s6), u(first[6]));
+        s7 = r(std::move(s7), u(first[7]));
+    }
+    for (; first != last; ++first) {
+        s0 = r(std::move(s0), u(*first));
+    }
+    s0 = r(std::move(s0), std::move(s4));
+    s1 = r(std::move(s1), std::move(s5));
+    s2 = r(std::move(s2), std::move(s6));
+    s3 = r(std::move(s3), std::move(s7));
+    s0 = r(std::move(s0), std::move(s2));
+    s1 = r(std::move(s1), std::move(s3));
+    return r(std::move(acc), r(std::move(s0), std::move(s1)));
+}
+
+template <class It, class S, class T, class R, class U, class C>
+TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_dispatch(It first, S last, T acc, R& r, U& u,
+                                                              non_segmented_iterator_tag, C) {
+    return transform_reduce_flat(std::move(first), last, std::move(acc), r, u,
+                                 unrollable<It, S, C>());
+}
+
+template <class It, class T, class R, class U, class C>
+TESSEL_CONTAINER_CONSTEXPR T transform_reduce_dispatch(It first, It last, T acc, R& r, U& u,
+                                                       segmented_iterator_tag, C);
+
+// Adds each piece's sum to the running sum of the whole range.
+template <class T, class R, class U>
+struct transform_reduce_step {
+    T& acc;
+    R& r;
+    U& u;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
+        acc = transform_reduce_dispatch(a, b, std::move(acc), r, u,
+                                        typename segmentation_of<L>::type(),
+                                        typename category_of<L>::type());
+    }
+};
+
+template <class It, class T, class R, class U, class C>
+TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_dispatch(It first, It last, T acc, R& r, U& u,
+                                                              segmented_iterator_tag, C) {
+    transform_reduce_step<T, R, U> step = {acc, r, u};
+    segmented_walk(first, last, step);
+    return acc;
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class T, class R, class U>
+TESSEL_CONTAINER_CONSTEXPR inline T segmented_transform_reduce(It first, S last, T init, R reduce,
+                                                               U transform) {
+    typedef detail_algo::range_entry<It, S> in;
+    const typename in::end_type& end = in::end(first, last);
+    return detail_algo::transform_reduce_dispatch(std::move(first), end, std::move(init), reduce,
+                                                  transform, typename in::segmentation(),
+                                                  typename detail_algo::category_of<It>::type());
+}
+
+template <class It, class S, class T, class R>
+TESSEL_CONTAINER_CONSTEXPR inline T segmented_reduce(It first, S last, T init, R reduce) {
+    return segmented_transform_reduce(std::move(first), last, std::move(init), reduce,
+                                      detail_algo::identity_transform());
+}
+
+// The forms below share their number of arguments with a range form: an
+// iterator and an end tell them apart.
+template <class It, class S, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, T>::type
+    segmented_reduce(It first, S last, T init) {
+    return segmented_reduce(std::move(first), last, std::move(init), segmented_default_plus());
+}
+
+// Without init: the sum starts from a value-initialised element.
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value,
+                            typename std::iterator_traits<It>::value_type>::type
+    segmented_reduce(It first, S last) {
+    typedef typename std::iterator_traits<It>::value_type V;
+    return segmented_reduce(std::move(first), last, V{}, segmented_default_plus());
+}
+
+// The range forms: the iterator forms over begin(r), end(r).
+template <class R, class T, class Op, class U>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value, T>::type
+segmented_transform_reduce(R&& r, T init, Op reduce, U transform) {
+    return segmented_transform_reduce(detail_algo::range_begin(r), detail_algo::range_end(r),
+                                      std::move(init), reduce, transform);
+}
+
+template <class R, class T, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
+    segmented_reduce(R&& r, T init, Op reduce) {
+    return segmented_reduce(detail_algo::range_begin(r), detail_algo::range_end(r), std::move(init),
+                            reduce);
+}
+
+template <class R, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
+    segmented_reduce(R&& r, T init) {
+    return segmented_reduce(detail_algo::range_begin(r), detail_algo::range_end(r), std::move(init),
+                            segmented_default_plus());
+}
+
+template <class R>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
+    detail_algo::is_range<R>::value,
+    typename std::iterator_traits<typename detail_algo::range_iterator<R>::type>::value_type>::type
+segmented_reduce(R&& r) {
+    return segmented_reduce(detail_algo::range_begin(r), detail_algo::range_end(r));
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
