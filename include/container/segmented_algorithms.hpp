@@ -2,6 +2,7 @@
 #ifndef TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 #define TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 
+#include <container/detail_algo/binary_search.hpp>
 #include <container/detail_algo/copy_if.hpp>
 #include <container/detail_algo/fill.hpp>
 #include <container/detail_algo/fill_n.hpp>
