@@ -4,6 +4,10 @@
 // case: TEMPORARY_IS_SORTED_UNTIL: is_sorted_until: the position found would dangle
 // case: TEMPORARY_FIND_LAST_IF: find_last_if: the position found would dangle
 // case: TEMPORARY_FIND_END: find_end: the position found would dangle
+// case: TEMPORARY_LOWER_BOUND: lower_bound: the position found would dangle
+// case: TEMPORARY_UPPER_BOUND: upper_bound: the position found would dangle
+// case: TEMPORARY_EQUAL_RANGE: equal_range: the positions found would dangle
+// case: TEMPORARY_PARTITION_POINT: partition_point: the position found would dangle
 #include <container/adapters/joined.hpp>
 #include <container/segmented_algorithms.hpp>
 
@@ -33,6 +37,18 @@ int main() {
 #endif
 #ifdef TEMPORARY_FIND_END
     tc::segmented_find_end(std::vector<int>(flat), pattern);
+#endif
+#ifdef TEMPORARY_LOWER_BOUND
+    tc::segmented_lower_bound(std::vector<int>(flat), 2);
+#endif
+#ifdef TEMPORARY_UPPER_BOUND
+    tc::segmented_upper_bound(std::vector<int>(flat), 2);
+#endif
+#ifdef TEMPORARY_EQUAL_RANGE
+    tc::segmented_equal_range(std::vector<int>(flat), 2);
+#endif
+#ifdef TEMPORARY_PARTITION_POINT
+    tc::segmented_partition_point(std::vector<int>(flat), is_two);
 #endif
     return ok ? 0 : 1;
 }
