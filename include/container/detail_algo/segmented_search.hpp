@@ -84,33 +84,36 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& s
     const piece_of<It> pieces = {tr::segment(first), tr::segment(last), tr::local(first),
                                  tr::local(last)};
 
-    // The pieces still open are those after `before`, `len` of them; `hit`
-    // is the last piece known to start with a passing element (or the
-    // first piece). Positions are only ever formed inside [sf, sl]: one
-    // past sl may not exist (a joined view's outer end).
+    // `hit` is the last piece known to start with a passing element (the
+    // first piece until a later one does); the `len` pieces after it are
+    // still open. Positions are only ever formed inside [sf, sl]: one past
+    // sl may not exist (a joined view's outer end).
     segment_iterator hit = pieces.sf;
-    segment_iterator before = pieces.sf;
     difference len = pieces.sl - pieces.sf;
     while (len > 0) {
         const difference half = len / 2;
-        segment_iterator probe = before;
-        probe += half + 1;
-        difference left = len - half; // pieces from probe to the end of the open ones
-        local_iterator b = pieces.begin(probe);
-        while (b == pieces.end(probe) && --left != 0) {
+        difference at = half + 1; // the probe's distance from hit
+        segment_iterator probe = hit;
+        probe += at;
+        // A probe never lands on the first piece, whose begin is first's.
+        local_iterator b = tr::begin(probe);
+        bool empty = b == pieces.end(probe);
+        while (empty && at != len) {
+            ++at;
             ++probe;
-            b = pieces.begin(probe);
+            b = tr::begin(probe);
+            empty = b == pieces.end(probe);
         }
-        if (left == 0) {
+        if (empty) {
             len = half; // the upper half holds no element
             continue;
         }
-        // A probe's outcome is a coin toss to the branch predictor: it
-        // selects the half to keep instead of branching to it.
-        const bool passes = step.precedes(b);
-        hit = passes ? probe : hit;
-        before = passes ? probe : before;
-        len = passes ? left - 1 : half;
+        // A probe's outcome is a coin toss to the branch predictor: it is
+        // turned into the distance to move rather than a branch, so the next
+        // probe's loads never wait for a mispredicted branch.
+        const difference passes = step.precedes(b) ? 1 : 0;
+        hit += passes * at;
+        len = half + passes * (len - at - half);
     }
     return tr::compose(hit, step(pieces.begin(hit), pieces.end(hit)));
 }
