@@ -76,7 +76,7 @@ std::vector<It> positions(It first, It last) {
 // every key from below the smallest value to above the largest: the
 // standard algorithm's answer over a flat copy, and at most
 // floor(log2(n)) + 1 + extra comparisons per search of n elements (twice
-// that for equal_range, one more for binary_search).
+// that and one probe for equal_range, one more for binary_search).
 template <class It>
 void check_every_subrange(It first, It last, long extra, const std::string& what) {
     const std::vector<It> pos = positions(first, last);
@@ -118,7 +118,7 @@ void check_every_subrange(It first, It last, long extra, const std::string& what
                     tc::segmented_equal_range(pos[i], pos[j], key, less);
                 EXPECT_EQ(index_in(pos, range.first), lower) << where;
                 EXPECT_EQ(index_in(pos, range.second), upper) << where;
-                EXPECT_LE(calls, 2 * bound) << "equal_range over " << where;
+                EXPECT_LE(calls, 2 * bound + 1) << "equal_range over " << where;
 
                 calls = 0;
                 EXPECT_EQ(tc::segmented_binary_search(pos[i], pos[j], key, less), lower != upper)

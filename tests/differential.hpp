@@ -1201,8 +1201,8 @@ inline long floor_log2(std::size_t n) {
 // element of the range, in the argument order of the standard's call
 // (`key_side`: 0 element first, 1 key first, 2 either), and a search of n
 // elements may make at most (levels + 1) * (floor(log2(n)) + 2) calls
-// (`searches` times that and `extra` more: equal_range searches twice,
-// binary_search compares once more). That is O(log n) and holds for the
+// (`searches` times that and `extra` more: equal_range searches twice and
+// may probe once more, binary_search compares once more). That is O(log n) and holds for the
 // hierarchical search over these layouts (at most 13 segments a level)
 // whatever the segments' sizes; binary_search_test holds layouts with
 // even segments to the standard's log2(n) + O(1).
@@ -1288,7 +1288,7 @@ struct algo_equal_range : search_variants {
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
         const int key = p.bound;
-        run_search<Std>(v, s, p, o, 2, 0, 2, [&](auto first, auto last, auto comp, bool with) {
+        run_search<Std>(v, s, p, o, 2, 1, 2, [&](auto first, auto last, auto comp, bool with) {
             const auto end = unwrap(first, last);
             typedef decltype(first) It;
             const std::pair<It, It> r =

@@ -20,6 +20,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/prefetch.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_search.hpp>
@@ -98,6 +99,10 @@ TESSEL_CONTAINER_CONSTEXPR inline It partition_point_local(It first, It last, Pr
     // The answer lies in [first, first + len].
     while (len > 1) {
         const typename std::iterator_traits<It>::difference_type half = len / 2;
+        // The next probe, whichever half is kept, is asked for meanwhile.
+        const typename std::iterator_traits<It>::difference_type next = (len - half) / 2;
+        prefetch(first + next);
+        prefetch(first + (half + next));
         first = pred(*(first + half)) ? first + half : first;
         len -= half;
     }
@@ -236,6 +241,41 @@ TESSEL_CONTAINER_CONSTEXPR inline It scan_rec(It first, It last, Pred& pred, seg
     return segmented_walk_until(first, last, step);
 }
 
+// equal_range: lower_bound, then upper_bound over what is left. Over
+// segments that jump the upper end is searched near the lower one: an equal
+// run mostly ends in the segment where it starts.
+template <class It, class S, class Lower, class Upper, class Seg, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_rec(It first, S last, Lower& lower, Upper& upper, Seg seg, const C& cat) {
+    const It l = partition_point_rec(first, last, lower, seg, cat);
+    return std::pair<It, It>(l, partition_point_rec(l, last, upper, seg, cat));
+}
+
+template <class It, class Lower, class Upper, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_seg(It first, It last, Lower& lower, Upper& upper, const C& cat, std::false_type) {
+    const It l = partition_point_seg(first, last, lower, cat, std::false_type());
+    return std::pair<It, It>(l, partition_point_seg(l, last, upper, cat, std::false_type()));
+}
+
+template <class It, class Lower, class Upper, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_seg(It first, It last, Lower& lower, Upper& upper, const C& cat, std::true_type) {
+    const It l = partition_point_seg(first, last, lower, cat, std::true_type());
+    if (l == last) {
+        return std::pair<It, It>(l, l);
+    }
+    partition_step<Upper> step = {upper};
+    return std::pair<It, It>(l, segmented_search_near(l, last, step));
+}
+
+template <class It, class Lower, class Upper, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_rec(It first, It last, Lower& lower, Upper& upper, segmented_iterator_tag,
+                const C& cat) {
+    return equal_range_seg(first, last, lower, upper, cat, is_searchable<It>());
+}
+
 // The first failing element, then none passing after it.
 template <class It, class S, class Pred, class Seg, class C>
 TESSEL_CONTAINER_CONSTEXPR inline bool is_partitioned_rec(It first, S last, Pred& pred, Seg seg,
@@ -355,16 +395,18 @@ TESSEL_CONTAINER_CONSTEXPR inline
 
 // ---- equal_range, binary_search
 
-// lower_bound, then upper_bound over what is left: two searches, each with
-// the bound of one. An iterator and const_iterator pair is brought to one
-// type first, so that both ends of the answer have it.
+// lower_bound, then upper_bound over what is left: two searches (and one
+// probe), each with the bound of one. An iterator and const_iterator pair is
+// brought to one type first, so that both ends of the answer have it.
 template <class It, class S, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
 segmented_equal_range(It first, S last, const T& value, Comp comp) {
     typedef detail_algo::range_entry<It, S> in;
-    const typename in::end_type end = in::end(first, last);
-    const It lower = segmented_lower_bound(first, end, value, comp);
-    return std::pair<It, It>(lower, segmented_upper_bound(lower, end, value, comp));
+    detail_algo::ordered_before<Comp, T> lower = {comp, value};
+    detail_algo::not_after<Comp, T> upper = {comp, value};
+    return detail_algo::equal_range_rec(first, in::end(first, last), lower, upper,
+                                        typename in::segmentation(),
+                                        typename detail_algo::category_of<It>::type());
 }
 
 template <class It, class S, class T>

@@ -24,8 +24,10 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/prefetch.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -108,14 +110,71 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& s
             len = half; // the upper half holds no element
             continue;
         }
+        // Both places the next probe may go to (before any empty pieces
+        // are skipped) are asked for while this one is compared.
+        const difference after = len - at;
+        if (after > 0) {
+            segment_iterator next = probe;
+            next += after / 2 + 1;
+            prefetch(tr::begin(next));
+        }
+        if (half > 0) {
+            segment_iterator next = hit;
+            next += half / 2 + 1;
+            prefetch(tr::begin(next));
+        }
         // A probe's outcome is a coin toss to the branch predictor: it is
         // turned into the distance to move rather than a branch, so the next
         // probe's loads never wait for a mispredicted branch.
         const difference passes = step.precedes(b) ? 1 : 0;
         hit += passes * at;
-        len = half + passes * (len - at - half);
+        len = half + passes * (after - half);
     }
     return tr::compose(hit, step(pieces.begin(hit), pieces.end(hit)));
+}
+
+// The same point where it is likely to lie close after first (equal_range's
+// upper end, searched from its lower end). One probe of the last element of
+// first's piece tells whether the point lies in that piece, which is then
+// searched alone; only a point beyond it takes the search over the rest of
+// the range. A search and one probe at most, and in the common case no
+// segment but first's is touched.
+template <class It, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step,
+                                                           std::true_type) {
+    typedef segmented_iterator_traits<It> tr;
+    typedef typename tr::local_iterator local_iterator;
+    const typename tr::segment_iterator sf = tr::segment(first);
+    if (sf == tr::segment(last)) {
+        return tr::compose(sf, step(tr::local(first), tr::local(last)));
+    }
+    const local_iterator e = tr::end(sf);
+    local_iterator back = e;
+    --back; // first's piece holds first
+    if (!step.precedes(back)) {
+        return tr::compose(sf, step(tr::local(first), back));
+    }
+    const It rest = tr::compose(sf, e);
+    return rest == last ? rest : segmented_search(rest, last, step);
+}
+
+// A local iterator that only steps forward cannot reach a piece's last
+// element: the search over the whole range.
+template <class It, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step,
+                                                           std::false_type) {
+    return segmented_search(first, last, step);
+}
+
+// first != last, It searchable.
+template <class It, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step) {
+    typedef typename segmented_iterator_traits<It>::local_iterator local_iterator;
+    return segmented_search_near(
+        first, last, step,
+        std::integral_constant<
+            bool, std::is_base_of<std::bidirectional_iterator_tag,
+                                  typename category_of<local_iterator>::type>::value>());
 }
 
 } // namespace detail_algo
