@@ -27,7 +27,6 @@
 #include <container/detail_algo/prefetch.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -134,47 +133,24 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& s
 }
 
 // The same point where it is likely to lie close after first (equal_range's
-// upper end, searched from its lower end). One probe of the last element of
+// upper end, searched from its lower end). One probe of the element after
 // first's piece tells whether the point lies in that piece, which is then
 // searched alone; only a point beyond it takes the search over the rest of
-// the range. A search and one probe at most, and in the common case no
-// segment but first's is touched.
+// the range. A search and one probe at most, and in the common case one
+// segment but first's is touched, at its first element. first != last, It
+// searchable.
 template <class It, class Step>
-TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step,
-                                                           std::true_type) {
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step) {
     typedef segmented_iterator_traits<It> tr;
-    typedef typename tr::local_iterator local_iterator;
     const typename tr::segment_iterator sf = tr::segment(first);
     if (sf == tr::segment(last)) {
         return tr::compose(sf, step(tr::local(first), tr::local(last)));
     }
-    const local_iterator e = tr::end(sf);
-    local_iterator back = e;
-    --back; // first's piece holds first
-    if (!step.precedes(back)) {
-        return tr::compose(sf, step(tr::local(first), back));
+    const It rest = tr::compose(sf, tr::end(sf));
+    if (rest == last || !step.precedes(rest)) {
+        return tr::compose(sf, step(tr::local(first), tr::end(sf)));
     }
-    const It rest = tr::compose(sf, e);
-    return rest == last ? rest : segmented_search(rest, last, step);
-}
-
-// A local iterator that only steps forward cannot reach a piece's last
-// element: the search over the whole range.
-template <class It, class Step>
-TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step,
-                                                           std::false_type) {
-    return segmented_search(first, last, step);
-}
-
-// first != last, It searchable.
-template <class It, class Step>
-TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step) {
-    typedef typename segmented_iterator_traits<It>::local_iterator local_iterator;
-    return segmented_search_near(
-        first, last, step,
-        std::integral_constant<
-            bool, std::is_base_of<std::bidirectional_iterator_tag,
-                                  typename category_of<local_iterator>::type>::value>());
+    return segmented_search(rest, last, step);
 }
 
 } // namespace detail_algo
