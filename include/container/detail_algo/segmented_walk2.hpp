@@ -4,7 +4,7 @@
 // The first side runs from a to ea; the second from b, either to an end eb
 // or without one (`unbounded`: the caller guarantees that it is at least as
 // long as the first). Either side may be segmented, at any depth. The walk
-// hands the step the pieces where both sides are contiguous, that is the
+// hands the step the non-empty pieces where both sides are contiguous, the
 // intersection of the two segmentations, in order:
 //
 //   first side segmented   its pieces one by one, each walked against the
@@ -183,6 +183,9 @@ template <class A, class B, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, unbounded, Step& step,
                                                               non_segmented_iterator_tag,
                                                               non_segmented_iterator_tag) {
+    if (a == ea) {
+        return make_segduo(a, b);
+    }
     return step(a, ea, b);
 }
 
@@ -190,7 +193,11 @@ template <class A, class B, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, B eb, Step& step,
                                                               non_segmented_iterator_tag,
                                                               non_segmented_iterator_tag) {
-    return step(a, paired_run_end(a, ea, b, eb, both_random_access<A, B>()), b);
+    const A ae = paired_run_end(a, ea, b, eb, both_random_access<A, B>());
+    if (ae == a) { // an empty segment on either side: no piece
+        return make_segduo(a, b);
+    }
+    return step(a, ae, b);
 }
 
 // The walk over [a, ea) and b (to eb, or unbounded); returns where both
@@ -199,6 +206,34 @@ template <class A, class B, class EB, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk(A a, A ea, B b, EB eb, Step& step) {
     return paired_walk_on(a, ea, b, eb, step, typename segmentation_of<A>::type(),
                           typename segmentation_of<B>::type());
+}
+
+// Whether two bounded sides [It1, S1) and [It2, S2) both take the walk.
+template <class It1, class S1, class It2, class S2>
+struct both_take_paired_walk : std::integral_constant<bool, takes_paired_walk<It1, S1>::value &&
+                                                                takes_paired_walk<It2, S2>::value> {
+};
+
+// The entry of an algorithm over a first side [first, last) and a second
+// side from b without an end: the paired walk where the first side takes it,
+// else the step itself as the plain loop over the whole range (a step's loop
+// runs its first side to the end it is given, of whatever type).
+template <class It, class S, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S last, B b,
+                                                                    Step& step, std::true_type) {
+    return paired_walk(first, last, b, unbounded(), step);
+}
+
+template <class It, class S, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S last, B b,
+                                                                    Step& step, std::false_type) {
+    return step(first, last, b);
+}
+
+template <class It, class S, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S last, B b,
+                                                                    Step& step) {
+    return paired_walk_or_loop(first, last, b, step, takes_paired_walk<It, S>());
 }
 
 // ---------------------------------------------------------------- backward
@@ -273,6 +308,9 @@ template <class A, class B, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
 paired_walk_backward_on(A a, A ea, unbounded, B eb, Step& step, non_segmented_iterator_tag,
                         non_segmented_iterator_tag) {
+    if (a == ea) {
+        return make_segduo(a, eb);
+    }
     return make_segduo(a, step(a, ea, eb));
 }
 
@@ -281,6 +319,9 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
 paired_walk_backward_on(A a, A ea, B b, B eb, Step& step, non_segmented_iterator_tag,
                         non_segmented_iterator_tag) {
     const A as = paired_run_start(a, ea, b, eb, both_random_access<A, B>());
+    if (as == ea) {
+        return make_segduo(ea, eb);
+    }
     return make_segduo(as, step(as, ea, eb));
 }
 
