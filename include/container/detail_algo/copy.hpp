@@ -15,10 +15,10 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/generate_n.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
-#include <container/vec_iterator.hpp>
 
 #include <cstddef>
 #include <cstring>
@@ -52,27 +52,6 @@ struct transfer<true> {
     template <class It>
     static TESSEL_CONTAINER_CONSTEXPR typename rvalue<It>::type from(const It& it) {
         return static_cast<typename rvalue<It>::type>(*it);
-    }
-};
-
-// The element pointer behind a contiguous local iterator: a pointer, or
-// the library's vector iterator. void for any other iterator.
-template <class It>
-struct raw_pointer {
-    typedef void type;
-};
-
-template <class T>
-struct raw_pointer<T*> {
-    typedef T* type;
-    static TESSEL_CONTAINER_CONSTEXPR T* get(T* p) { return p; }
-};
-
-template <class P, bool C>
-struct raw_pointer<vec_iterator<P, C>> {
-    typedef typename vec_iterator<P, C>::pointer type;
-    static TESSEL_CONTAINER_CONSTEXPR type get(const vec_iterator<P, C>& it) {
-        return it.get_ptr();
     }
 };
 

@@ -9,9 +9,13 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
+#include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -27,6 +31,42 @@ struct element_equal {
     }
 };
 
+// Whether == over pieces from LA and LB is a byte comparison: pointers to
+// one integral or pointer type, compared by ==.
+template <class PA, class PB>
+struct memcmp_pointers : std::false_type {};
+
+template <class TA, class TB>
+struct memcmp_pointers<TA*, TB*>
+    : std::integral_constant<bool,
+                             std::is_same<typename std::remove_cv<TA>::type,
+                                          typename std::remove_cv<TB>::type>::value &&
+                                 (std::is_integral<TA>::value || std::is_pointer<TA>::value)> {};
+
+template <class LA, class LB, class P>
+struct compare_by_memcmp : std::false_type {};
+
+template <class LA, class LB>
+struct compare_by_memcmp<LA, LB, element_equal>
+    : memcmp_pointers<typename raw_pointer<LA>::type, typename raw_pointer<LB>::type> {};
+
+// Whether the piece [a, ae) and the one from b hold the same bytes: never
+// said where memcmp does not apply, or in constant evaluation.
+template <class LA, class LB>
+TESSEL_CONTAINER_CONSTEXPR inline bool same_bytes(LA, LA, LB, std::false_type) {
+    return false;
+}
+
+template <class LA, class LB>
+TESSEL_CONTAINER_CONSTEXPR inline bool same_bytes(LA a, LA ae, LB b, std::true_type) {
+    if (in_constant_evaluation()) {
+        return false;
+    }
+    typedef typename std::iterator_traits<LA>::value_type T;
+    return std::memcmp(raw_pointer<LA>::get(a), raw_pointer<LB>::get(b),
+                       static_cast<std::size_t>(ae - a) * sizeof(T)) == 0;
+}
+
 template <class P>
 struct mismatch_step {
     P& pred;
@@ -35,6 +75,15 @@ struct mismatch_step {
         for (; a != ae && pred(*a, *b); ++a, ++b) {
         }
         return make_segduo(a, b);
+    }
+    // A piece of bytes that compare equal is passed over by one memcmp; the
+    // loop finds the place in a piece that differs.
+    template <class LA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, LA ae, LB b) {
+        if (same_bytes(a, ae, b, compare_by_memcmp<LA, LB, P>())) {
+            return make_segduo(ae, b + (ae - a));
+        }
+        return this->operator()<LA, LA, LB>(a, ae, b);
     }
 };
 

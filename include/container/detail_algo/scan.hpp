@@ -110,19 +110,19 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last,
     return detail_algo::inclusive_fold<false>(first, in::end(first, last), result, init, op);
 }
 
-template <class It, class S, class Out, class T>
-TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last, Out result,
-                                                               T init) {
-    detail_algo::op_plus op;
-    return segmented_exclusive_scan(first, last, result, init, op);
-}
-
 template <class It, class S, class Out, class T, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last, Out result, T init,
                                                                Op op) {
     typedef detail_algo::range_entry<It, S> in;
     detail_algo::exclusive_step<T, Op> step = {init, op};
     return detail_algo::paired_walk_or_loop(first, in::end(first, last), result, step).second;
+}
+
+template <class It, class S, class Out, class T>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last, Out result,
+                                                               T init) {
+    detail_algo::op_plus op;
+    return segmented_exclusive_scan(first, last, result, init, op);
 }
 
 } // namespace container
