@@ -694,6 +694,227 @@ void print_report(const collecting_reporter& rep, const std::vector<std::size_t>
     std::printf("\nallocations inside %lu algorithm calls: %lu\n", g_alloc_calls, g_alloc_total);
 }
 
+// ---- the algorithms over two ranges --------------------------------------
+// Source and destination (or second source) of their own kinds, the
+// destination starting `pair_offset` elements into its container so that
+// the two sides' block boundaries do not line up. Each row's ratio is to
+// the same algorithm over two flat vectors (memmove for copy and move: the
+// limit), timed next to it as for the rows above.
+const std::size_t pair_offset = 37;
+
+struct plus_one {
+    int operator()(int x) const { return x + 1; }
+};
+
+struct pair_copy {
+    static const char* name() { return "copy"; }
+    template <class I, class O>
+    static void run(I f, I l, O out, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_copy(f, l, out));
+        benchmark::ClobberMemory();
+    }
+    template <class I, class O>
+    static void run(I f, I l, O out, std_path) {
+        benchmark::DoNotOptimize(std::copy(f, l, out));
+        benchmark::ClobberMemory();
+    }
+};
+struct pair_move {
+    static const char* name() { return "move"; }
+    template <class I, class O>
+    static void run(I f, I l, O out, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_move(f, l, out));
+        benchmark::ClobberMemory();
+    }
+    template <class I, class O>
+    static void run(I f, I l, O out, std_path) {
+        benchmark::DoNotOptimize(std::move(f, l, out));
+        benchmark::ClobberMemory();
+    }
+};
+struct pair_transform {
+    static const char* name() { return "transform"; }
+    template <class I, class O>
+    static void run(I f, I l, O out, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_transform(f, l, out, plus_one()));
+        benchmark::ClobberMemory();
+    }
+    template <class I, class O>
+    static void run(I f, I l, O out, std_path) {
+        benchmark::DoNotOptimize(std::transform(f, l, out, plus_one()));
+        benchmark::ClobberMemory();
+    }
+};
+// Equal ranges: both run to the end.
+struct pair_equal {
+    static const char* name() { return "equal"; }
+    template <class I, class O>
+    static void run(I f, I l, O out, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_equal(f, l, out));
+    }
+    template <class I, class O>
+    static void run(I f, I l, O out, std_path) {
+        benchmark::DoNotOptimize(std::equal(f, l, out));
+    }
+};
+struct pair_mismatch {
+    static const char* name() { return "mismatch"; }
+    template <class I, class O>
+    static void run(I f, I l, O out, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_mismatch(f, l, out));
+    }
+    template <class I, class O>
+    static void run(I f, I l, O out, std_path) {
+        benchmark::DoNotOptimize(std::mismatch(f, l, out));
+    }
+};
+
+template <class Alg, class I, class O, class Path>
+__attribute__((noinline)) void run_pair_once(I f, I l, O out) {
+    Alg::run(f, l, out, Path());
+}
+
+// The two containers of a row, built once before any timing: the source
+// holds 0, 1, 2, ...; the destination the same values from pair_offset on.
+template <class Src, class Dst>
+struct pair_containers {
+    typename Src::type* in;
+    typename Dst::type* out;
+    static pair_containers& get(std::size_t n) {
+        static std::map<std::size_t, pair_containers> built;
+        pair_containers& c = built[n];
+        if (c.in == 0) {
+            c.in = Src::make(n);
+            c.out = Dst::make(n + pair_offset);
+        }
+        return c;
+    }
+    void reset(std::size_t) {
+        set_values(in->begin(), in->end(), [](std::size_t i) { return int(i); });
+        set_values(out->begin(), out->end(),
+                   [](std::size_t i) { return int(i) - int(pair_offset); });
+    }
+    typename Dst::type::iterator out_begin() {
+        typename Dst::type::iterator it = out->begin();
+        std::advance(it, pair_offset);
+        return it;
+    }
+};
+
+template <class Alg>
+double flat_pair_seconds_per_call(std::size_t n) {
+    typedef tc::vector<int>::iterator it;
+    pair_containers<flat_vector, flat_vector>& c =
+        pair_containers<flat_vector, flat_vector>::get(n);
+    c.reset(n);
+    const it out = c.out_begin();
+    run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), out);
+    long calls = 0;
+    const bench_clock::time_point t0 = bench_clock::now();
+    double elapsed = 0;
+    do {
+        run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), out);
+        ++calls;
+        elapsed = seconds_since(t0);
+    } while (elapsed < 1e-3 || calls < 2);
+    return elapsed / double(calls);
+}
+
+template <class Alg, class Src, class Dst, class Path>
+void bench_pair(benchmark::State& st, std::size_t n) {
+    pair_containers<Src, Dst>& c = pair_containers<Src, Dst>::get(n);
+    c.reset(n);
+    typedef typename Src::type::iterator I;
+    typedef typename Dst::type::iterator O;
+    const O out = c.out_begin();
+    run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), out);
+    const double ref_before = flat_pair_seconds_per_call<Alg>(n);
+    const bench_clock::time_point t0 = bench_clock::now();
+    for (auto _ : st) {
+        run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), out);
+    }
+    const double own = seconds_since(t0) / double(st.iterations());
+    const double ref_after = flat_pair_seconds_per_call<Alg>(n);
+    st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
+    st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
+}
+
+template <class Alg, class Src, class Dst, class Path>
+void add_pair(const char* variant_name, std::size_t n) {
+    {
+        // One call outside the timing, counting allocations.
+        typename Src::type* in = Src::make(4096);
+        typename Dst::type* out = Dst::make(4096 + pair_offset);
+        typename Dst::type::iterator o = out->begin();
+        std::advance(o, pair_offset);
+        const unsigned long before = g_allocations;
+        Alg::run(in->begin(), in->end(), o, Path());
+        g_alloc_total += g_allocations - before;
+        ++g_alloc_calls;
+        delete out;
+        delete in;
+    }
+    pair_containers<Src, Dst>::get(n);
+    pair_containers<flat_vector, flat_vector>::get(n);
+    const std::string name =
+        std::string(Alg::name()) + "/" + variant_name + "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(
+        name.c_str(), [n](benchmark::State& st) { bench_pair<Alg, Src, Dst, Path>(st, n); });
+}
+
+const variant pair_variants[] = {
+    {"pair_flat", "flat"},
+    {"pair_deque128", "deq128"},
+    {"pair_deque1024", "deq1024"},
+    {"pair_segvec1024", "sv1024"},
+    {"pair_flat_deque1024", "flat>deq1024"},
+    {"pair_deque1024_flat", "deq1024>flat"},
+    {"pair_naive_deque1024", "nv-deq1024"},
+    {"pair_std_deque", "std::deq"},
+    {"pair_lib_std_deque", "lib-std::deq"},
+};
+
+template <class Alg>
+void add_pair_algorithm(std::size_t n) {
+    add_pair<Alg, flat_vector, flat_vector, lib_path>("pair_flat", n);
+    add_pair<Alg, block_deque<128>, block_deque<128>, lib_path>("pair_deque128", n);
+    add_pair<Alg, block_deque<1024>, block_deque<1024>, lib_path>("pair_deque1024", n);
+    add_pair<Alg, segmented_vector<1024>, segmented_vector<1024>, lib_path>("pair_segvec1024", n);
+    add_pair<Alg, flat_vector, block_deque<1024>, lib_path>("pair_flat_deque1024", n);
+    add_pair<Alg, block_deque<1024>, flat_vector, lib_path>("pair_deque1024_flat", n);
+    add_pair<Alg, block_deque<1024>, block_deque<1024>, std_path>("pair_naive_deque1024", n);
+    add_pair<Alg, std_deque, std_deque, std_path>("pair_std_deque", n);
+    add_pair<Alg, std_deque, std_deque, lib_path>("pair_lib_std_deque", n);
+}
+
+const char* const pair_algorithm_names[] = {"copy", "move", "transform", "equal", "mismatch"};
+
+void print_pair_table(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
+    for (std::size_t n : sizes) {
+        std::printf("\ntwo ranges, destination %zu elements into its container, N = %zu\n%-12s",
+                    pair_offset, n, "algorithm");
+        for (const variant& v : pair_variants) {
+            std::printf(" %15s", v.title);
+        }
+        std::printf("\n");
+        for (const char* alg : pair_algorithm_names) {
+            if (rep.find(alg, "pair_flat", n) == 0) {
+                continue;
+            }
+            std::printf("%-12s", alg);
+            for (const variant& v : pair_variants) {
+                const cell* c = rep.find(alg, v.name, n);
+                char text[32] = "-";
+                if (c != 0) {
+                    std::snprintf(text, sizeof text, "%.3f (%.2fx)", c->ns, c->ratio);
+                }
+                std::printf(" %15s", text);
+            }
+            std::printf("\n");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -730,6 +951,11 @@ int main(int argc, char** argv) {
         add_algorithm<alg_copy_if>(n);
         add_algorithm<alg_find_end>(n);
         add_algorithm<alg_find_last_if>(n);
+        add_pair_algorithm<pair_copy>(n);
+        add_pair_algorithm<pair_move>(n);
+        add_pair_algorithm<pair_transform>(n);
+        add_pair_algorithm<pair_equal>(n);
+        add_pair_algorithm<pair_mismatch>(n);
     }
     if (sweep) {
         const std::size_t n = sizes.front();
@@ -749,5 +975,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
     benchmark::Shutdown();
     print_report(rep, sizes, sweep);
+    print_pair_table(rep, sizes);
     return g_alloc_total == 0 ? 0 : 1;
 }

@@ -136,6 +136,60 @@ constexpr int walk_blocks() {
 }
 static_assert(walk_blocks() == 0, "the algorithms over a block container in a constant expression");
 
+constexpr int twice(int x) {
+    return 2 * x;
+}
+constexpr int minus(int x, int y) {
+    return x - y;
+}
+
+// The algorithms over two ranges: block container against block container
+// with boundaries out of line (the second range one place on), and against
+// an array.
+constexpr int walk_pairs() {
+    blocks a; // 1 .. 10
+    blocks b;
+    int failures = 0;
+    int out[10] = {};
+    const block_iterator a9 = a.end() - 1; // nine elements: 1 .. 9
+    failures += tc::segmented_copy(a.begin(), a9, b.begin() + 1) != b.end();
+    failures += b.b0[2] != 1 || b.b3[1] != 9;
+    failures += !tc::segmented_equal(a.begin(), a9, b.begin() + 1);
+    failures += !tc::segmented_equal(a.begin(), a9, b.begin() + 1, b.end());
+    failures += tc::segmented_mismatch(a.begin(), a.end(), b.begin()).first != a.begin() + 1;
+    failures += tc::segmented_mismatch(a.begin(), a9, b.begin() + 1, b.end()).second != b.end();
+    failures += tc::segmented_lexicographical_compare(a.begin(), a9, b.begin() + 1, b.end());
+    failures += !tc::segmented_lexicographical_compare(a.begin(), a9 - 1, b.begin() + 1, b.end());
+    failures += !tc::segmented_lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
+    failures += tc::segmented_copy_n(a.begin(), 10, out) != out + 10 || out[0] != 1 || out[9] != 10;
+    failures += tc::segmented_move(out, out + 10, b.begin()) != b.end() || b.b3[1] != 10;
+    failures += tc::segmented_copy_backward(out, out + 9, b.end()) != b.begin() + 1 ||
+                b.b0[2] != 1 || b.b3[1] != 9;
+    failures += tc::segmented_move_backward(a.begin(), a.end(), b.end()) != b.begin() ||
+                b.b0[1] != 1 || b.b3[1] != 10;
+    failures += tc::segmented_transform(a.begin(), a.end(), out, twice) != out + 10 || out[9] != 20;
+    failures += tc::segmented_transform(a.begin(), a.end(), out, b.begin(), minus) != b.end() ||
+                b.b0[1] != -1 || b.b3[1] != -10;
+    failures += tc::segmented_swap_ranges(a.begin(), a.end(), b.begin()) != b.end() ||
+                a.b0[1] != -1 || b.b3[1] != 10;
+    failures += tc::segmented_replace_copy(b.begin(), b.end(), out, 10, 0) != out + 10 ||
+                out[9] != 0 || out[8] != 9;
+    failures += tc::segmented_replace_copy_if(b.begin(), b.end(), out, is_odd, 0) != out + 10 ||
+                out[0] != 0 || out[1] != 2;
+    failures += tc::segmented_remove_copy(b.begin(), b.end(), out, 10) != out + 9;
+    failures +=
+        tc::segmented_remove_copy_if(b.begin(), b.end(), out, is_odd) != out + 5 || out[4] != 10;
+    failures += tc::segmented_partial_sum(b.begin(), b.end(), out) != out + 10 || out[9] != 55;
+    failures += tc::segmented_inclusive_scan(b.begin(), b.end(), out) != out + 10 || out[3] != 10;
+    failures += tc::segmented_exclusive_scan(b.begin(), b.end(), out, 0) != out + 10 ||
+                out[0] != 0 || out[9] != 45;
+    failures += tc::segmented_adjacent_difference(b.begin(), b.end(), out) != out + 10 ||
+                out[0] != 1 || out[9] != 1;
+    failures += tc::segmented_inner_product(b.begin(), b.end(), b.begin() + 0, 0) != 385;
+    return failures;
+}
+static_assert(walk_pairs() == 0, "the algorithms over two ranges in a constant expression");
+
 constexpr int walk_joined() {
     std::array<std::array<int, 2>, 3> a = {{{{5, 1}}, {{4, 2}}, {{3, 3}}}};
     std::array<std::array<int, 2>, 2> b = {{{{8, 9}}, {{6, 7}}}};
@@ -171,5 +225,5 @@ static_assert(walk_joined() == 0, "the algorithms over joined views in a constan
 
 int main() {
     // Evaluated again at run time: the same answers.
-    return walk_blocks() + walk_joined();
+    return walk_blocks() + walk_pairs() + walk_joined();
 }

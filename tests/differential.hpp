@@ -259,6 +259,17 @@ struct case_params {
     layout dst[kind_count]; // copy_if destinations, one per kind
     std::size_t dst_start[kind_count];
     bool const_end; // an iterator end given as a const_iterator
+    // The algorithms over two ranges: a second range of every kind, from
+    // two_start, two_len elements long for the forms given both ends; it
+    // holds the values of the first range (one perhaps changed) and markers
+    // around them.
+    layout two[kind_count];
+    std::size_t two_start[kind_count];
+    std::size_t two_len[kind_count];
+    int sentinel = 0;            // 1: the first range ends in a sentinel
+    std::size_t form = 0;        // picks the overload, with the variant
+    std::size_t ov_dst = 0;      // copy, move into the source itself: the destination
+    std::size_t ov_dst_last = 0; // copy_backward, move_backward: the destination's end
 };
 
 inline std::size_t draw_segment_size(chooser& ch) {
@@ -400,6 +411,46 @@ inline std::size_t passing(const std::vector<int>& v, const case_params& p) {
     return need;
 }
 
+// The second ranges, the overload and the destinations inside the source
+// of the algorithms over two ranges.
+inline void draw_second_ranges(chooser& ch, case_params& p, const std::vector<int>& v,
+                               int alphabet) {
+    const std::size_t n = v.size();
+    const std::size_t len = p.last - p.first;
+    const std::size_t need = std::max(len, p.count > 0 ? static_cast<std::size_t>(p.count) : 0);
+    for (int k = 0; k != kind_count; ++k) {
+        layout& d = p.two[k];
+        d = draw_shape(ch, static_cast<kind_t>(k));
+        p.two_start[k] = ch.below(d.size() + 1);
+        make_room(d, p.two_start[k], need, ch.below(4));
+        std::vector<int> w = d.values();
+        std::copy(v.begin() + static_cast<std::ptrdiff_t>(p.first),
+                  v.begin() + static_cast<std::ptrdiff_t>(p.last),
+                  w.begin() + static_cast<std::ptrdiff_t>(p.two_start[k]));
+        if (len != 0 && ch.one_in(2)) {
+            w[p.two_start[k] + ch.below(len)] =
+                static_cast<int>(ch.below(static_cast<std::size_t>(alphabet)));
+        }
+        assign_values(d, w);
+        const std::size_t room = w.size() - p.two_start[k];
+        p.two_len[k] = ch.one_in(2) ? len : ch.below(room + 1);
+    }
+    p.sentinel = ch.one_in(4) ? 1 : 0;
+    // copy, move: a destination that starts before the source (overlapping
+    // it when close) or at or after its end.
+    p.ov_dst =
+        ch.one_in(2) ? p.first - ch.below(std::min(p.first, len) + 1) : ch.below(p.first + 1);
+    if (p.last + len <= n && ch.one_in(4)) {
+        p.ov_dst = p.last + ch.below(n - len - p.last + 1);
+    }
+    // The backward forms: a destination that ends after the source's end or
+    // at or before its start.
+    p.ov_dst_last = p.last + ch.below(std::min(n - p.last, len) + 1);
+    if (len <= p.first && ch.one_in(4)) {
+        p.ov_dst_last = len + ch.below(p.first - len + 1);
+    }
+}
+
 inline case_params draw_case(chooser& ch, kind_t kind) {
     case_params p;
     p.src = draw_shape(ch, kind);
@@ -451,6 +502,7 @@ inline case_params draw_case(chooser& ch, kind_t kind) {
     for (int k = 0; k != kind_count; ++k) {
         draw_destination(ch, p, static_cast<kind_t>(k), need);
     }
+    draw_second_ranges(ch, p, v, alphabet);
     return p;
 }
 
@@ -1749,6 +1801,517 @@ struct algo_is_partitioned : two_ends {
     }
 };
 
+// ---------------------------------------------------------------- two ranges
+
+// Logs every argument of a function object over two ranges: its index in
+// the first container, its index in the second (-1 where it is none of its
+// elements: an accumulator, a copy) and its value.
+struct pair_log {
+    const element_index* first;
+    const element_index* second;
+    std::vector<long>* calls;
+    void arg(const int& x) const {
+        calls->push_back((*first)(&x));
+        calls->push_back((*second)(&x));
+        calls->push_back(x);
+    }
+};
+
+// transform: x * 2 + 1.
+struct unary_fn {
+    pair_log log;
+    int operator()(const int& x) const {
+        log.arg(x);
+        return x * 2 + 1;
+    }
+};
+
+// Neither associative nor commutative, so that any change in the order or
+// the bracketing of the calls shows in the values: transform, the folds.
+struct binary_fn {
+    pair_log log;
+    int operator()(const int& x, const int& y) const {
+        log.arg(x);
+        log.arg(y);
+        return (x * 3 + y) % 1000;
+    }
+};
+
+// equal, mismatch (x == y), lexicographical_compare (x < y).
+struct pair_pred {
+    pair_log log;
+    bool less;
+    bool operator()(const int& x, const int& y) const {
+        log.arg(x);
+        log.arg(y);
+        return less ? x < y : x == y;
+    }
+};
+
+// The kind of a container type.
+template <class C>
+struct kind_of;
+template <>
+struct kind_of<flat_container> : std::integral_constant<int, k_flat> {};
+template <>
+struct kind_of<seg_container> : std::integral_constant<int, k_seg> {};
+template <>
+struct kind_of<seg2_container> : std::integral_constant<int, k_seg2> {};
+template <>
+struct kind_of<deque_of<8>::type> : std::integral_constant<int, k_deque8> {};
+template <>
+struct kind_of<deque_of<16>::type> : std::integral_constant<int, k_deque16> {};
+template <>
+struct kind_of<deque_of<256>::type> : std::integral_constant<int, k_deque256> {};
+template <>
+struct kind_of<std_deque_container> : std::integral_constant<int, k_std_deque> {};
+template <>
+struct kind_of<joined_container> : std::integral_constant<int, k_joined> {};
+template <>
+struct kind_of<joined_deques_container> : std::integral_constant<int, k_joined_deques> {};
+
+inline bool random_access_kind(int k) {
+    return k == k_flat || k == k_deque8 || k == k_deque16 || k == k_deque256 || k == k_std_deque;
+}
+
+// The standard algorithm for the reference, the library's for the container.
+#define DIFF_CALL(standard, library)                                                               \
+    [&] {                                                                                          \
+        if constexpr (Std) {                                                                       \
+            return standard;                                                                       \
+        } else {                                                                                   \
+            return library;                                                                        \
+        }                                                                                          \
+    }()
+
+// The algorithms over two ranges: variant v is the kind of the second range
+// (a destination or a second source) built from p.two[v]; the copy and move
+// forms have one more variant, the source container itself, overlapping.
+// The first range ends in a sentinel where the case says so. Each variant
+// runs one overload (F, fixed by v), so that every overload meets several
+// kinds of second range and every kind of first range while each pairing
+// is compiled once. A::go gets the first range, the second container, the
+// index its output or second range starts at (the destination's end for the
+// backward forms), the second range's length and, in the log, both
+// containers.
+template <class A>
+struct paired_algo {
+    static const bool backward = false;
+    static constexpr std::size_t forms = 1;
+    static std::string form_name(std::size_t) { return "the one overload"; }
+    static int variants() { return kind_count; }
+    static std::size_t form(int v) { return static_cast<std::size_t>(v) % A::forms; }
+    static std::string variant(int v) {
+        return v == kind_count ? std::string("into the source itself")
+                               : std::string("second range ") + kind_name(static_cast<kind_t>(v)) +
+                                     ", " + A::form_name(form(v));
+    }
+    static std::string arguments(int v, const case_params& p) {
+        std::string a = end_name(p.sentinel);
+        if (v < kind_count) {
+            a += ", second " + describe(p.two[v]) + " from " + std::to_string(p.two_start[v]) +
+                 ", length " + std::to_string(p.two_len[v]);
+        }
+        return a;
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        on_kind<void>(static_cast<kind_t>(v),
+                      [&](auto t) { into<Std, typename decltype(t)::type>(v, s, p, o); });
+    }
+    template <bool Std, class D, class Sub>
+    static void into(int v, Sub& s, const case_params& p, outcome& o) {
+        subject<typename std::conditional<Std, std::vector<int>, D>::type> d(p.two[v]);
+        const pair_log log = {&s.where(), &d.where(), &o.calls};
+        const std::size_t at = p.two_start[v] + (A::backward ? p.last - p.first : 0);
+        const bool both_ra = random_access_kind(p.src.kind) && random_access_kind(v);
+        with_end(p.sentinel, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            A::template go<Std, kind_of<D>::value % A::forms>(first, last, d, at, p.two_len[v],
+                                                              both_ra, log, p, o);
+        });
+        o.dst_values = d.values();
+        o.end_intact = o.end_intact && end_element_intact(d.container());
+    }
+};
+
+// The copy and move forms, with the extra variant inside the source.
+template <class A>
+struct transfer_algo : paired_algo<A> {
+    static int variants() { return kind_count + 1; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        if (v < kind_count) {
+            paired_algo<A>::template run<Std>(v, s, p, o);
+            return;
+        }
+        // A destination that a shrunk case no longer allows falls back to
+        // the front (forward) or the end (backward), which always do.
+        const std::size_t len = p.last - p.first;
+        const std::size_t n = s.size();
+        std::size_t d = A::backward ? p.ov_dst_last : p.ov_dst;
+        const bool allowed = A::backward ? d <= n && d >= len && (d <= p.first || d >= p.last)
+                                         : d + len <= n && (d <= p.first || d >= p.last);
+        if (!allowed) {
+            d = A::backward ? n : 0;
+        }
+        const pair_log log = {&s.where(), &s.where(), &o.calls};
+        with_end(p.sentinel, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            A::template go<Std, 0>(first, last, s, d, len, false, log, p, o);
+        });
+    }
+};
+
+struct algo_copy : transfer_algo<algo_copy> {
+    static const char* name() { return "segmented_copy"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log&,
+                   const case_params&, outcome& o) {
+        o.position = d.index_of(DIFF_CALL(std::copy(first, unwrap(first, last), d.at(at)),
+                                          tc::segmented_copy(first, last, d.at(at))));
+    }
+};
+
+struct algo_move : transfer_algo<algo_move> {
+    static const char* name() { return "segmented_move"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log&,
+                   const case_params&, outcome& o) {
+        o.position = d.index_of(DIFF_CALL(std::move(first, unwrap(first, last), d.at(at)),
+                                          tc::segmented_move(first, last, d.at(at))));
+    }
+};
+
+struct algo_copy_backward : transfer_algo<algo_copy_backward> {
+    static const bool backward = true;
+    static const char* name() { return "segmented_copy_backward"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log&,
+                   const case_params&, outcome& o) {
+        o.position = d.index_of(DIFF_CALL(std::copy_backward(first, unwrap(first, last), d.at(at)),
+                                          tc::segmented_copy_backward(first, last, d.at(at))));
+    }
+};
+
+struct algo_move_backward : transfer_algo<algo_move_backward> {
+    static const bool backward = true;
+    static const char* name() { return "segmented_move_backward"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log&,
+                   const case_params&, outcome& o) {
+        o.position = d.index_of(DIFF_CALL(std::move_backward(first, unwrap(first, last), d.at(at)),
+                                          tc::segmented_move_backward(first, last, d.at(at))));
+    }
+};
+
+// The case's count from the range's first position (the end is unused).
+struct algo_copy_n : paired_algo<algo_copy_n> {
+    static const char* name() { return "segmented_copy_n"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) { return f == 0 ? "int count" : "size_t count"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S, D& d, std::size_t at, std::size_t, bool, const pair_log&,
+                   const case_params& p, outcome& o) {
+        typedef typename std::conditional<F == 0, int, std::size_t>::type Size;
+        const Size n = count_as<Size>(p.count);
+        o.position = d.index_of(
+            DIFF_CALL(std::copy_n(first, n, d.at(at)), tc::segmented_copy_n(first, n, d.at(at))));
+    }
+};
+
+// Unary into the second container; binary from the second container (from
+// its start) written over the first range.
+struct algo_transform : paired_algo<algo_transform> {
+    static const char* name() { return "segmented_transform"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) {
+        return f == 0 ? "unary" : "binary, written over the first range";
+    }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params&, outcome& o) {
+        if constexpr (F == 0) {
+            const unary_fn op = {log};
+            o.position =
+                d.index_of(DIFF_CALL(std::transform(first, unwrap(first, last), d.at(at), op),
+                                     tc::segmented_transform(first, last, d.at(at), op)));
+        } else {
+            const binary_fn op = {log};
+            const It r = DIFF_CALL(std::transform(first, unwrap(first, last), d.at(at), first, op),
+                                   tc::segmented_transform(first, last, d.at(at), first, op));
+            o.result = std::distance(first, r);
+        }
+    }
+};
+
+struct algo_swap_ranges : paired_algo<algo_swap_ranges> {
+    static const char* name() { return "segmented_swap_ranges"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log&,
+                   const case_params&, outcome& o) {
+        o.position = d.index_of(DIFF_CALL(std::swap_ranges(first, unwrap(first, last), d.at(at)),
+                                          tc::segmented_swap_ranges(first, last, d.at(at))));
+    }
+};
+
+// The four overloads: second range by its start or by both ends, with ==
+// or a predicate. Both ends are given as iterators (the standard's
+// iterator forms).
+inline std::string four_form_name(std::size_t f) {
+    return std::string(f / 2 != 0 ? "both ends" : "second by its start") +
+           (f % 2 != 0 ? ", predicate" : ", ==");
+}
+
+struct algo_mismatch : paired_algo<algo_mismatch> {
+    static const char* name() { return "segmented_mismatch"; }
+    static constexpr std::size_t forms = 4;
+    static std::string form_name(std::size_t f) { return four_form_name(f); }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t len, bool,
+                   const pair_log& log, const case_params&, outcome& o) {
+        const pair_pred pred = {log, false};
+        const auto f2 = d.at(at);
+        const auto l2 = d.at(at + len);
+        const It l = unwrap(first, last);
+        const auto r = [&] {
+            if constexpr (F == 0) {
+                return DIFF_CALL(std::mismatch(first, l, f2),
+                                 tc::segmented_mismatch(first, last, f2));
+            } else if constexpr (F == 1) {
+                return DIFF_CALL(std::mismatch(first, l, f2, pred),
+                                 tc::segmented_mismatch(first, last, f2, pred));
+            } else if constexpr (F == 2) {
+                return DIFF_CALL(std::mismatch(first, l, f2, l2),
+                                 tc::segmented_mismatch(first, l, f2, l2));
+            } else {
+                return DIFF_CALL(std::mismatch(first, l, f2, l2, pred),
+                                 tc::segmented_mismatch(first, l, f2, l2, pred));
+            }
+        }();
+        o.position = d.index_of(r.second);
+        o.result = std::distance(first, r.first);
+    }
+};
+
+// With both ends, the standard compares lengths first only where both
+// iterators are random access; the reference is std::mismatch's walk where
+// the tested ones are not.
+struct algo_equal : paired_algo<algo_equal> {
+    static const char* name() { return "segmented_equal"; }
+    static constexpr std::size_t forms = 4;
+    static std::string form_name(std::size_t f) { return four_form_name(f); }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t len, bool both_ra,
+                   const pair_log& log, const case_params&, outcome& o) {
+        const pair_pred pred = {log, false};
+        const auto f2 = d.at(at);
+        const auto l2 = d.at(at + len);
+        const It l = unwrap(first, last);
+        if constexpr (F == 0) {
+            o.result = DIFF_CALL(std::equal(first, l, f2), tc::segmented_equal(first, last, f2));
+        } else if constexpr (F == 1) {
+            o.result = DIFF_CALL(std::equal(first, l, f2, pred),
+                                 tc::segmented_equal(first, last, f2, pred));
+        } else if constexpr (Std) {
+            if (both_ra) {
+                o.result =
+                    F == 2 ? std::equal(first, l, f2, l2) : std::equal(first, l, f2, l2, pred);
+            } else {
+                const auto r = F == 2 ? std::mismatch(first, l, f2, l2)
+                                      : std::mismatch(first, l, f2, l2, pred);
+                o.result = r.first == l && r.second == l2;
+            }
+        } else if constexpr (F == 2) {
+            o.result = tc::segmented_equal(first, l, f2, l2);
+        } else {
+            o.result = tc::segmented_equal(first, l, f2, l2, pred);
+        }
+    }
+};
+
+struct algo_lexicographical_compare : paired_algo<algo_lexicographical_compare> {
+    static const char* name() { return "segmented_lexicographical_compare"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) { return f != 0 ? "comparator" : "<"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t len, bool,
+                   const pair_log& log, const case_params&, outcome& o) {
+        const pair_pred comp = {log, true};
+        const auto f2 = d.at(at);
+        const auto l2 = d.at(at + len);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.result = DIFF_CALL(std::lexicographical_compare(first, l, f2, l2, comp),
+                                 tc::segmented_lexicographical_compare(first, last, f2, l2, comp));
+        } else {
+            o.result = DIFF_CALL(std::lexicographical_compare(first, l, f2, l2),
+                                 tc::segmented_lexicographical_compare(first, last, f2, l2));
+        }
+    }
+};
+
+// replace_copy(_if), remove_copy(_if): the case's old value and bound.
+struct algo_replace_copy : paired_algo<algo_replace_copy> {
+    static const char* name() { return "segmented_replace_copy"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) {
+        return f != 0 ? "replace_copy_if, x < bound" : "replace_copy, x == old";
+    }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params& p, outcome& o) {
+        const call_log one = {log.first, log.calls};
+        const predicate pred = {one, p.bound, false};
+        const auto out = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.position = d.index_of(
+                DIFF_CALL(std::replace_copy_if(first, l, out, pred, p.value),
+                          tc::segmented_replace_copy_if(first, last, out, pred, p.value)));
+        } else {
+            o.position = d.index_of(
+                DIFF_CALL(std::replace_copy(first, l, out, p.old_value, p.value),
+                          tc::segmented_replace_copy(first, last, out, p.old_value, p.value)));
+        }
+    }
+};
+
+struct algo_remove_copy : paired_algo<algo_remove_copy> {
+    static const char* name() { return "segmented_remove_copy"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) {
+        return f != 0 ? "remove_copy_if, x < bound" : "remove_copy, x == old";
+    }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params& p, outcome& o) {
+        const call_log one = {log.first, log.calls};
+        const predicate pred = {one, p.bound, false};
+        const auto out = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.position =
+                d.index_of(DIFF_CALL(std::remove_copy_if(first, l, out, pred),
+                                     tc::segmented_remove_copy_if(first, last, out, pred)));
+        } else {
+            o.position =
+                d.index_of(DIFF_CALL(std::remove_copy(first, l, out, p.old_value),
+                                     tc::segmented_remove_copy(first, last, out, p.old_value)));
+        }
+    }
+};
+
+// The folds with binary_fn (or the default +, -, *), initial value p.value.
+struct algo_partial_sum : paired_algo<algo_partial_sum> {
+    static const char* name() { return "segmented_partial_sum"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) { return f != 0 ? "operation" : "+"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params&, outcome& o) {
+        const binary_fn op = {log};
+        const auto out = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.position = d.index_of(DIFF_CALL(std::partial_sum(first, l, out, op),
+                                              tc::segmented_partial_sum(first, last, out, op)));
+        } else {
+            o.position = d.index_of(DIFF_CALL(std::partial_sum(first, l, out),
+                                              tc::segmented_partial_sum(first, last, out)));
+        }
+    }
+};
+
+struct algo_adjacent_difference : paired_algo<algo_adjacent_difference> {
+    static const char* name() { return "segmented_adjacent_difference"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) { return f != 0 ? "operation" : "-"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params&, outcome& o) {
+        const binary_fn op = {log};
+        const auto out = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.position =
+                d.index_of(DIFF_CALL(std::adjacent_difference(first, l, out, op),
+                                     tc::segmented_adjacent_difference(first, last, out, op)));
+        } else {
+            o.position = d.index_of(DIFF_CALL(std::adjacent_difference(first, l, out),
+                                              tc::segmented_adjacent_difference(first, last, out)));
+        }
+    }
+};
+
+struct algo_inner_product : paired_algo<algo_inner_product> {
+    static const char* name() { return "segmented_inner_product"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) { return f != 0 ? "operations" : "+ and *"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params& p, outcome& o) {
+        const binary_fn op = {log};
+        const auto f2 = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.result = DIFF_CALL(std::inner_product(first, l, f2, p.value, op, op),
+                                 tc::segmented_inner_product(first, last, f2, p.value, op, op));
+        } else {
+            o.result = DIFF_CALL(std::inner_product(first, l, f2, p.value),
+                                 tc::segmented_inner_product(first, last, f2, p.value));
+        }
+    }
+};
+
+struct algo_inclusive_scan : paired_algo<algo_inclusive_scan> {
+    static const char* name() { return "segmented_inclusive_scan"; }
+    static constexpr std::size_t forms = 3;
+    static std::string form_name(std::size_t f) {
+        return f == 2 ? "operation and initial value" : f == 1 ? "operation" : "+";
+    }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params& p, outcome& o) {
+        const binary_fn op = {log};
+        const auto out = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F == 2) {
+            o.position =
+                d.index_of(DIFF_CALL(std::inclusive_scan(first, l, out, op, p.value),
+                                     tc::segmented_inclusive_scan(first, last, out, op, p.value)));
+        } else if constexpr (F == 1) {
+            o.position = d.index_of(DIFF_CALL(std::inclusive_scan(first, l, out, op),
+                                              tc::segmented_inclusive_scan(first, last, out, op)));
+        } else {
+            o.position = d.index_of(DIFF_CALL(std::inclusive_scan(first, l, out),
+                                              tc::segmented_inclusive_scan(first, last, out)));
+        }
+    }
+};
+
+struct algo_exclusive_scan : paired_algo<algo_exclusive_scan> {
+    static const char* name() { return "segmented_exclusive_scan"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) { return f != 0 ? "operation" : "+"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params& p, outcome& o) {
+        const binary_fn op = {log};
+        const auto out = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.position =
+                d.index_of(DIFF_CALL(std::exclusive_scan(first, l, out, p.value, op),
+                                     tc::segmented_exclusive_scan(first, last, out, p.value, op)));
+        } else {
+            o.position =
+                d.index_of(DIFF_CALL(std::exclusive_scan(first, l, out, p.value),
+                                     tc::segmented_exclusive_scan(first, last, out, p.value)));
+        }
+    }
+};
+
+#undef DIFF_CALL
+
 // ---------------------------------------------------------------- checking
 
 // Runs algorithm A, variant v, on the container of kind C and on the flat
@@ -1825,6 +2388,24 @@ inline const std::vector<algorithm>& algorithms() {
         entry<algo_binary_search>(),
         entry<algo_partition_point>(),
         entry<algo_is_partitioned>(),
+        // Over two ranges.
+        entry<algo_copy>(),
+        entry<algo_copy_n>(),
+        entry<algo_copy_backward>(),
+        entry<algo_move>(),
+        entry<algo_move_backward>(),
+        entry<algo_transform>(),
+        entry<algo_swap_ranges>(),
+        entry<algo_equal>(),
+        entry<algo_mismatch>(),
+        entry<algo_lexicographical_compare>(),
+        entry<algo_replace_copy>(),
+        entry<algo_remove_copy>(),
+        entry<algo_partial_sum>(),
+        entry<algo_adjacent_difference>(),
+        entry<algo_inner_product>(),
+        entry<algo_inclusive_scan>(),
+        entry<algo_exclusive_scan>(),
     };
     return all;
 }

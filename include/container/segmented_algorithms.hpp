@@ -39,4 +39,17 @@
 #include <container/detail_algo/reduce.hpp>
 #include <container/detail_algo/replace.hpp>
 
+// Over two ranges at once (the paired walk).
+#include <container/detail_algo/adjacent_difference.hpp>
+#include <container/detail_algo/copy.hpp>
+#include <container/detail_algo/equal.hpp>
+#include <container/detail_algo/inner_product.hpp>
+#include <container/detail_algo/lexicographical_compare.hpp>
+#include <container/detail_algo/mismatch.hpp>
+#include <container/detail_algo/remove_copy.hpp>
+#include <container/detail_algo/replace_copy.hpp>
+#include <container/detail_algo/scan.hpp>
+#include <container/detail_algo/swap_ranges.hpp>
+#include <container/detail_algo/transform.hpp>
+
 #endif

@@ -1,0 +1,73 @@
+// segmented_adjacent_difference: write the first element of a range, then
+// op(x, previous) for every later element x (x - previous by default), to an
+// output; return the output position after the last element written.
+//
+// The previous element lives in the step and carries from piece to piece;
+// the source and the output are walked together (the paired walk). Each
+// element is read before its output is written, as in the standard, so the
+// output may be the source itself.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_ADJACENT_DIFFERENCE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_ADJACENT_DIFFERENCE_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/fold.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk2.hpp>
+
+#include <iterator>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+template <class T, class Op>
+struct adjacent_difference_step {
+    T& previous;
+    Op& op;
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        for (; a != ae; ++a, ++b) {
+            T x = *a;
+            *b = op(x, fold_arg(previous));
+            previous = std::move(x);
+        }
+        return make_segduo(a, b);
+    }
+};
+
+template <class It, class S, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out adjacent_difference_entry(It first, S last, Out result,
+                                                                Op& op) {
+    typedef range_entry<It, S> in;
+    const typename in::end_type end = in::end(first, last);
+    if (first == end) {
+        return result;
+    }
+    typedef typename std::iterator_traits<It>::value_type T;
+    T previous = *first;
+    *result = previous;
+    ++first;
+    ++result;
+    adjacent_difference_step<T, Op> step = {previous, op};
+    return paired_walk_or_loop(first, end, result, step).second;
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_adjacent_difference(It first, S last, Out result) {
+    detail_algo::op_minus op;
+    return detail_algo::adjacent_difference_entry(first, last, result, op);
+}
+
+template <class It, class S, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_adjacent_difference(It first, S last, Out result,
+                                                                    Op op) {
+    return detail_algo::adjacent_difference_entry(first, last, result, op);
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,338 @@
+// segmented_copy, segmented_copy_n, segmented_copy_backward, segmented_move,
+// segmented_move_backward: the element-by-element transfers of the standard
+// algorithms of the same names, over the paired walk (segmented_walk2.hpp).
+//
+// Each piece of the walk is contiguous on both sides. Where both local
+// iterators are pointers (or the library's vector iterator) to one trivially
+// copyable type, the piece is one std::memmove; otherwise it is the plain
+// loop. memmove makes an overlapping piece safe, and the pieces come in the
+// order the standard allows an overlap in: front to back for copy and move
+// (the destination starts before the source), back to front for the
+// backward forms (the destination ends after the source).
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_COPY_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/generate_n.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/segmented_walk2.hpp>
+
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// The element a copy (Move false) or a move (Move true) reads from it.
+template <bool Move>
+struct transfer {
+    template <class It>
+    static TESSEL_CONTAINER_CONSTEXPR typename std::iterator_traits<It>::reference
+    from(const It& it) {
+        return *it;
+    }
+};
+
+template <>
+struct transfer<true> {
+    // An lvalue element is moved from; a proxy is handed on as it is.
+    template <class It>
+    struct rvalue {
+        typedef typename std::iterator_traits<It>::reference R;
+        typedef typename std::conditional<std::is_lvalue_reference<R>::value,
+                                          typename std::remove_reference<R>::type&&, R>::type type;
+    };
+    template <class It>
+    static TESSEL_CONTAINER_CONSTEXPR typename rvalue<It>::type from(const It& it) {
+        return static_cast<typename rvalue<It>::type>(*it);
+    }
+};
+
+template <class PA, class PB, bool Move>
+struct memmove_pointers : std::false_type {};
+
+template <class TA, class T, bool Move>
+struct memmove_pointers<TA*, T*, Move>
+    : std::integral_constant<
+          bool, std::is_same<typename std::remove_const<TA>::type, T>::value &&
+                    !std::is_const<T>::value && !std::is_volatile<T>::value &&
+                    std::is_trivially_copyable<T>::value &&
+                    std::is_trivially_assignable<
+                        T&, typename std::conditional<Move, T&&, const T&>::type>::value> {};
+
+// Whether a piece from LA to LB is one memmove.
+template <class LA, class LB, bool Move>
+struct transfer_by_memmove
+    : memmove_pointers<typename raw_pointer<LA>::type, typename raw_pointer<LB>::type, Move> {};
+
+template <bool Move, class LA, class LB>
+TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::false_type) {
+    for (; a != ae; ++a, ++b) {
+        *b = transfer<Move>::from(a);
+    }
+    return b;
+}
+
+template <bool Move, class LA, class LB>
+TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::true_type) {
+    if (in_constant_evaluation()) {
+        return transfer_run<Move>(a, ae, b, std::false_type());
+    }
+    const std::ptrdiff_t n = ae - a;
+    if (n != 0) { // no pointer arithmetic on a null (empty) piece
+        typedef typename std::iterator_traits<LB>::value_type T;
+        std::memmove(raw_pointer<LB>::get(b), raw_pointer<LA>::get(a),
+                     static_cast<std::size_t>(n) * sizeof(T));
+    }
+    return b + n;
+}
+
+// The run [a, ae) that ends at be on the other side, back to front;
+// returns its start there.
+template <bool Move, class LA, class LB>
+TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, std::false_type) {
+    while (ae != a) {
+        --ae;
+        --be;
+        *be = transfer<Move>::from(ae);
+    }
+    return be;
+}
+
+template <bool Move, class LA, class LB>
+TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, std::true_type) {
+    if (in_constant_evaluation()) {
+        return transfer_run_backward<Move>(a, ae, be, std::false_type());
+    }
+    const std::ptrdiff_t n = ae - a;
+    if (n != 0) {
+        typedef typename std::iterator_traits<LB>::value_type T;
+        be = be - n;
+        std::memmove(raw_pointer<LB>::get(be), raw_pointer<LA>::get(a),
+                     static_cast<std::size_t>(n) * sizeof(T));
+    }
+    return be;
+}
+
+template <bool Move>
+struct transfer_step {
+    template <class LA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, LA ae, LB b) {
+        return make_segduo(ae, transfer_run<Move>(a, ae, b, transfer_by_memmove<LA, LB, Move>()));
+    }
+};
+
+template <bool Move>
+struct transfer_backward_step {
+    template <class LA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR LB operator()(LA a, LA ae, LB be) {
+        return transfer_run_backward<Move>(a, ae, be, transfer_by_memmove<LA, LB, Move>());
+    }
+};
+
+// Plain loop: a sentinel end or a single-pass source.
+template <bool Move, class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out transfer_dispatch(It first, S last, Out result,
+                                                        std::false_type) {
+    for (; first != last; ++first, ++result) {
+        *result = transfer<Move>::from(first);
+    }
+    return result;
+}
+
+template <bool Move, class It, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out transfer_dispatch(It first, It last, Out result,
+                                                        std::true_type) {
+    transfer_step<Move> step;
+    return paired_walk(first, last, result, unbounded(), step).second;
+}
+
+template <bool Move, class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out transfer_entry(It first, S last, Out result) {
+    typedef range_entry<It, S> in;
+    typedef typename in::end_type E;
+    const E end = in::end(first, last);
+    return transfer_dispatch<Move>(first, end, result, takes_paired_walk<It, E>());
+}
+
+// The backward forms need the end as an iterator: a sentinel is walked to.
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It end_position(It, It last) {
+    return last;
+}
+
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline It end_position(It first, S last) {
+    while (first != last) {
+        ++first;
+    }
+    return first;
+}
+
+template <bool Move, class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out transfer_backward_entry(It first, S last, Out d_last) {
+    typedef range_entry<It, S> in;
+    const It end = end_position(first, in::end(first, last));
+    transfer_backward_step<Move> step;
+    return paired_walk_backward(first, end, unbounded(), d_last, step).second;
+}
+
+// copy_n's end of the source: n elements on. Random access jumps; a
+// segmented source counts whole segments off; others step.
+template <class Size>
+struct advance_step {
+    Size& n;
+    TESSEL_CONTAINER_CONSTEXPR bool done() const { return !(n > 0); }
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
+        return piece(a, b, typename segmentation_of<L>::type(),
+                     is_random_access<typename category_of<L>::type>());
+    }
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR L piece(L a, L b, non_segmented_iterator_tag, std::true_type) {
+        typedef typename std::iterator_traits<L>::difference_type D;
+        const D len = b - a;
+        if (count_fits(n, len)) {
+            const D m = static_cast<D>(n);
+            n = Size(0);
+            return a + m;
+        }
+        n = static_cast<Size>(n - static_cast<Size>(len));
+        return b;
+    }
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR L piece(L a, L b, non_segmented_iterator_tag, std::false_type) {
+        for (; n > 0 && a != b; --n) {
+            ++a;
+        }
+        return a;
+    }
+    template <class L, class R>
+    TESSEL_CONTAINER_CONSTEXPR L piece(L a, L b, segmented_iterator_tag, R) {
+        advance_step inner = {n};
+        return segmented_walk_until(a, b, inner);
+    }
+};
+
+template <class It, class Size>
+TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, non_segmented_iterator_tag,
+                                                   std::true_type /*random access*/) {
+    return first + static_cast<typename std::iterator_traits<It>::difference_type>(n);
+}
+
+template <class It, class Size>
+TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, non_segmented_iterator_tag,
+                                                   std::false_type) {
+    for (; n > 0; --n) {
+        ++first;
+    }
+    return first;
+}
+
+template <class It, class Size, class R>
+TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, segmented_iterator_tag, R r) {
+    return advance_count(first, n, non_segmented_iterator_tag(), r);
+}
+
+template <class It, class Size>
+TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, segmented_iterator_tag,
+                                                   std::false_type) {
+    advance_step<Size> step = {n};
+    return segmented_walk_n(first, step);
+}
+
+// A single-pass source: as std::copy_n, never stepping past the n-th element.
+template <class It, class Size, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out result,
+                                                      std::false_type) {
+    *result = *first;
+    ++result;
+    for (--n; n > 0; --n) {
+        ++first;
+        *result = *first;
+        ++result;
+    }
+    return result;
+}
+
+template <class It, class Size, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out result,
+                                                      std::true_type) {
+    const It last = advance_count(first, n, typename segmentation_of<It>::type(),
+                                  is_random_access<typename category_of<It>::type>());
+    return transfer_dispatch<false>(first, last, result, std::true_type());
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy(It first, S last, Out result) {
+    return detail_algo::transfer_entry<false>(first, last, result);
+}
+
+// The range form: segmented_copy(begin(r), end(r), result).
+template <class R, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
+    segmented_copy(R&& r, Out result) {
+    return segmented_copy(detail_algo::range_begin(r), detail_algo::range_end(r), result);
+}
+
+template <class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_move(It first, S last, Out result) {
+    return detail_algo::transfer_entry<true>(first, last, result);
+}
+
+template <class R, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
+    segmented_move(R&& r, Out result) {
+    return segmented_move(detail_algo::range_begin(r), detail_algo::range_end(r), result);
+}
+
+// n <= 0 copies nothing.
+template <class It, class Size, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_n(It first, Size n, Out result) {
+    if (!(n > 0)) {
+        return result;
+    }
+    return detail_algo::copy_n_dispatch(
+        first, n, result,
+        std::is_base_of<std::forward_iterator_tag, typename detail_algo::category_of<It>::type>());
+}
+
+template <class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_backward(It first, S last, Out d_last) {
+    return detail_algo::transfer_backward_entry<false>(first, last, d_last);
+}
+
+template <class R, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
+    segmented_copy_backward(R&& r, Out d_last) {
+    return segmented_copy_backward(detail_algo::range_begin(r), detail_algo::range_end(r), d_last);
+}
+
+template <class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_move_backward(It first, S last, Out d_last) {
+    return detail_algo::transfer_backward_entry<true>(first, last, d_last);
+}
+
+template <class R, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
+    segmented_move_backward(R&& r, Out d_last) {
+    return segmented_move_backward(detail_algo::range_begin(r), detail_algo::range_end(r), d_last);
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

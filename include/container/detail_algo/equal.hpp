@@ -1,0 +1,111 @@
+// segmented_equal: whether two ranges hold equal elements (by == or a
+// predicate) in the same order; with the second range given by its first
+// position only, or by both ends. It is segmented_mismatch's walk, asked
+// whether it ran to the end. With both ends given and random-access
+// iterators on both sides, ranges of different lengths are unequal without
+// a single comparison, as in the standard.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_EQUAL_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_EQUAL_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/mismatch.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+template <class It1, class S1, class It2, class P>
+TESSEL_CONTAINER_CONSTEXPR inline bool equal3(It1 first1, S1 last1, It2 first2, P& pred) {
+    return mismatch3(first1, last1, first2, pred).first == last1;
+}
+
+// Lengths known on both sides: compared first.
+template <class It1, class It2, class P>
+TESSEL_CONTAINER_CONSTEXPR inline bool equal4(It1 f1, It1 l1, It2 f2, It2 l2, P& pred,
+                                              std::true_type) {
+    if (l1 - f1 != l2 - f2) {
+        return false;
+    }
+    return equal3(f1, l1, f2, pred);
+}
+
+template <class It1, class S1, class It2, class S2, class P>
+TESSEL_CONTAINER_CONSTEXPR inline bool equal4(It1 f1, S1 l1, It2 f2, S2 l2, P& pred,
+                                              std::false_type) {
+    const segduo<It1, It2> r = mismatch4(f1, l1, f2, l2, pred);
+    return r.first == l1 && r.second == l2;
+}
+
+template <class It1, class E1, class It2, class E2>
+struct lengths_known
+    : std::integral_constant<bool, std::is_same<It1, E1>::value && std::is_same<It2, E2>::value &&
+                                       both_random_access<It1, It2>::value> {};
+
+template <class It1, class S1, class It2, class S2, class P>
+TESSEL_CONTAINER_CONSTEXPR inline bool equal4(It1 f1, S1 l1, It2 f2, S2 l2, P& pred) {
+    typedef range_entry<It1, S1> in1;
+    typedef range_entry<It2, S2> in2;
+    return equal4(f1, in1::end(f1, l1), f2, in2::end(f2, l2), pred,
+                  lengths_known<It1, typename in1::end_type, It2, typename in2::end_type>());
+}
+
+} // namespace detail_algo
+
+template <class It1, class S1, class It2>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value, bool>::type
+    segmented_equal(It1 first1, S1 last1, It2 first2) {
+    detail_algo::element_equal eq;
+    return detail_algo::equal3(first1, last1, first2, eq);
+}
+
+template <class It1, class S1, class It2, class P>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value &&
+                                !detail_algo::is_second_end<It2, P>::value,
+                            bool>::type
+    segmented_equal(It1 first1, S1 last1, It2 first2, P pred) {
+    return detail_algo::equal3(first1, last1, first2, pred);
+}
+
+template <class It1, class S1, class It2, class S2>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value &&
+                                detail_algo::is_second_end<It2, S2>::value,
+                            bool>::type
+    segmented_equal(It1 first1, S1 last1, It2 first2, S2 last2) {
+    detail_algo::element_equal eq;
+    return detail_algo::equal4(first1, last1, first2, last2, eq);
+}
+
+template <class It1, class S1, class It2, class S2, class P>
+TESSEL_CONTAINER_CONSTEXPR inline bool segmented_equal(It1 first1, S1 last1, It2 first2, S2 last2,
+                                                       P pred) {
+    return detail_algo::equal4(first1, last1, first2, last2, pred);
+}
+
+// The range forms: both ends of both ranges.
+template <class R1, class R2>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_pair<R1, R2>::value, bool>::type
+    segmented_equal(R1&& r1, R2&& r2) {
+    return segmented_equal(detail_algo::range_begin(r1), detail_algo::range_end(r1),
+                           detail_algo::range_begin(r2), detail_algo::range_end(r2));
+}
+
+template <class R1, class R2, class P>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_pair<R1, R2>::value, bool>::type
+    segmented_equal(R1&& r1, R2&& r2, P pred) {
+    return segmented_equal(detail_algo::range_begin(r1), detail_algo::range_end(r1),
+                           detail_algo::range_begin(r2), detail_algo::range_end(r2), pred);
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,131 @@
+// segmented_partial_sum, segmented_inclusive_scan, segmented_exclusive_scan:
+// write the running fold of a range to an output and return the output
+// position after the last element written.
+//
+// All three are the sequential left fold, acc = op(acc, x) element by
+// element, so the results are those of the standard algorithms bit for bit
+// (partial_sum fixes this order; the scans allow any bracketing of their
+// generalised sums, and the left fold is one of them). The accumulator
+// lives in the step and carries from piece to piece; the source and the
+// output are walked together (the paired walk). Every element is read
+// before its own output is written, so the output may be the source itself.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SCAN_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_SCAN_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/fold.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk2.hpp>
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Inclusive: acc = op(acc, x), then acc is written. Moved selects
+// partial_sum's fold_arg(acc) over the scans' plain lvalue.
+template <class T, class Op, bool Moved>
+struct inclusive_step {
+    T& acc;
+    Op& op;
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        for (; a != ae; ++a, ++b) {
+            acc = Moved ? op(fold_arg(acc), *a) : op(acc, *a);
+            *b = acc;
+        }
+        return make_segduo(a, b);
+    }
+};
+
+// Exclusive: the accumulator before x is written, then acc = op(acc, x).
+template <class T, class Op>
+struct exclusive_step {
+    T& acc;
+    Op& op;
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        for (; a != ae; ++a, ++b) {
+            T v = acc;
+            acc = op(acc, *a);
+            *b = std::move(v);
+        }
+        return make_segduo(a, b);
+    }
+};
+
+template <bool Moved, class It, class E, class Out, class T, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out inclusive_fold(It first, E end, Out result, T& acc, Op& op) {
+    inclusive_step<T, Op, Moved> step = {acc, op};
+    return paired_walk_or_loop(first, end, result, step).second;
+}
+
+// Without an initial value the first element starts the fold.
+template <bool Moved, class It, class S, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out inclusive_entry(It first, S last, Out result, Op& op) {
+    typedef range_entry<It, S> in;
+    const typename in::end_type end = in::end(first, last);
+    if (first == end) {
+        return result;
+    }
+    typename std::iterator_traits<It>::value_type acc = *first;
+    *result = acc;
+    ++first;
+    ++result;
+    return inclusive_fold<Moved>(first, end, result, acc, op);
+}
+
+} // namespace detail_algo
+
+template <class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Out result) {
+    detail_algo::op_plus op;
+    return detail_algo::inclusive_entry<true>(first, last, result, op);
+}
+
+template <class It, class S, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Out result, Op op) {
+    return detail_algo::inclusive_entry<true>(first, last, result, op);
+}
+
+template <class It, class S, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result) {
+    detail_algo::op_plus op;
+    return detail_algo::inclusive_entry<false>(first, last, result, op);
+}
+
+template <class It, class S, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result,
+                                                               Op op) {
+    return detail_algo::inclusive_entry<false>(first, last, result, op);
+}
+
+template <class It, class S, class Out, class Op, class T>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result, Op op,
+                                                               T init) {
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::inclusive_fold<false>(first, in::end(first, last), result, init, op);
+}
+
+template <class It, class S, class Out, class T, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last, Out result, T init,
+                                                               Op op) {
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::exclusive_step<T, Op> step = {init, op};
+    return detail_algo::paired_walk_or_loop(first, in::end(first, last), result, step).second;
+}
+
+template <class It, class S, class Out, class T>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last, Out result,
+                                                               T init) {
+    detail_algo::op_plus op;
+    return segmented_exclusive_scan(first, last, result, init, op);
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,341 @@
+// The paired walk: two ranges walked together, for the algorithms that read
+// or write two sequences in step (copy, transform, equal, mismatch, ...).
+//
+// The first side runs from a to ea; the second from b, either to an end eb
+// or without one (`unbounded`: the caller guarantees that it is at least as
+// long as the first). Either side may be segmented, at any depth. The walk
+// hands the step the non-empty pieces where both sides are contiguous, the
+// intersection of the two segmentations, in order:
+//
+//   first side segmented   its pieces one by one, each walked against the
+//                          second side from where the previous one stopped
+//   second side segmented  (first side flat) its segments one by one, each
+//                          taking as much of the first side as it has room
+//   both flat              one piece: step(a, ae, b), where [a, ae) is the
+//                          part of the first side that the second has room for
+//
+// A nested side recurses: the piece of a segment whose local iterator is
+// itself segmented is walked again one level down. A step returns where it
+// stopped on both sides, make_segduo(a', b'); a' short of ae ends the walk
+// there (early exit: mismatch, lexicographical_compare). A side that runs out
+// also ends it. The walk moves to a next segment of the second side only
+// while the first has elements left, so it never steps past the room the
+// caller provided. Positions handed back are in normal form (compose()).
+//
+// The backward walk is the mirror image (copy_backward, move_backward): the
+// first side from ea back to a, the second from its end eb back, without a
+// lower bound or down to one; its step, step(a, ae, be), handles the run
+// [a, ae) ending at be and returns where that run starts on the second side.
+// A segmented side whose segments do not step back is walked flat.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <iterator>
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// The end of a side that has none.
+struct unbounded {};
+
+// Whether a first side [It, S) can take the paired walk: an end of the
+// iterator's own type and positions that can be read twice (the walk may
+// measure a run before the step reads it). Others take the plain loop.
+template <class It, class S>
+struct takes_paired_walk
+    : std::integral_constant<bool, std::is_same<It, S>::value &&
+                                       std::is_base_of<std::forward_iterator_tag,
+                                                       typename category_of<It>::type>::value> {};
+
+template <class A, class B>
+struct both_random_access
+    : std::integral_constant<bool, is_random_access<typename category_of<A>::type>::value &&
+                                       is_random_access<typename category_of<B>::type>::value> {};
+
+// Both sides flat and bounded: the end of the part of [a, ea) that [b, eb)
+// has room for. Distances where both sides have them, a walk in step
+// otherwise (forward iterators: the walk only reads positions).
+template <class A, class B>
+TESSEL_CONTAINER_CONSTEXPR inline A paired_run_end(A a, A ea, B b, B eb, std::true_type) {
+    typedef typename std::iterator_traits<A>::difference_type DA;
+    const DA n = ea - a;
+    const DA m = static_cast<DA>(eb - b);
+    return a + (m < n ? m : n);
+}
+
+template <class A, class B>
+TESSEL_CONTAINER_CONSTEXPR inline A paired_run_end(A a, A ea, B b, B eb, std::false_type) {
+    for (; a != ea && b != eb; ++a, ++b) {
+    }
+    return a;
+}
+
+// The mirror image: the start of the part of [a, ea) that ends at eb and
+// fits in [b, eb).
+template <class A, class B>
+TESSEL_CONTAINER_CONSTEXPR inline A paired_run_start(A a, A ea, B b, B eb, std::true_type) {
+    typedef typename std::iterator_traits<A>::difference_type DA;
+    const DA n = ea - a;
+    const DA m = static_cast<DA>(eb - b);
+    return ea - (m < n ? m : n);
+}
+
+template <class A, class B>
+TESSEL_CONTAINER_CONSTEXPR inline A paired_run_start(A a, A ea, B b, B eb, std::false_type) {
+    for (; ea != a && eb != b; --ea, --eb) {
+    }
+    return ea;
+}
+
+// The second side's last segment and the end of its piece there: the end
+// position's segment for a bounded side, none for an unbounded one.
+template <class Tr, class E>
+struct second_bound {
+    typedef typename Tr::segment_iterator S;
+    typedef typename Tr::local_iterator L;
+    static TESSEL_CONTAINER_CONSTEXPR bool last(const S& s, const E& e) {
+        return s == Tr::segment(e);
+    }
+    static TESSEL_CONTAINER_CONSTEXPR L end(const S& s, const E& e) {
+        return s == Tr::segment(e) ? Tr::local(e) : Tr::end(s);
+    }
+    static TESSEL_CONTAINER_CONSTEXPR L begin(const S& s, const E& e) {
+        return s == Tr::segment(e) ? Tr::local(e) : Tr::begin(s);
+    }
+};
+
+template <class Tr>
+struct second_bound<Tr, unbounded> {
+    typedef typename Tr::segment_iterator S;
+    typedef typename Tr::local_iterator L;
+    static TESSEL_CONTAINER_CONSTEXPR bool last(const S&, unbounded) { return false; }
+    static TESSEL_CONTAINER_CONSTEXPR L end(const S& s, unbounded) { return Tr::end(s); }
+    static TESSEL_CONTAINER_CONSTEXPR L begin(const S& s, unbounded) { return Tr::begin(s); }
+};
+
+// ---------------------------------------------------------------- forward
+
+template <class A, class B, class EB, class Step>
+TESSEL_CONTAINER_CONSTEXPR segduo<A, B> paired_walk(A a, A ea, B b, EB eb, Step& step);
+
+// First side segmented: its pieces in order, each against the second side
+// from where the previous piece left it.
+template <class A, class B, class EB, class Step, class TB>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, EB eb, Step& step,
+                                                              segmented_iterator_tag, TB) {
+    typedef segmented_iterator_traits<A> tr;
+    typedef typename tr::local_iterator L;
+    typename tr::segment_iterator s = tr::segment(a);
+    const typename tr::segment_iterator sl = tr::segment(ea);
+    L p = tr::local(a);
+    if (s != sl) {
+        L e = tr::end(s);
+        segduo<L, B> r = paired_walk(p, e, b, eb, step);
+        // A piece cut short (the second side ran out, or the step stopped)
+        // ends the walk.
+        while (r.first == e && ++s != sl) {
+            e = tr::end(s);
+            r = paired_walk(tr::begin(s), e, r.second, eb, step);
+        }
+        if (s != sl) {
+            return make_segduo(tr::compose(s, r.first), r.second);
+        }
+        b = r.second;
+        p = tr::begin(sl);
+    }
+    const segduo<L, B> r = paired_walk(p, tr::local(ea), b, eb, step);
+    return make_segduo(tr::compose(sl, r.first), r.second);
+}
+
+// First side flat, second segmented: the second side's segments in order,
+// each taking what it has room for; the next segment is entered only while
+// the first side has elements left.
+template <class A, class B, class EB, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, EB eb, Step& step,
+                                                              non_segmented_iterator_tag,
+                                                              segmented_iterator_tag) {
+    typedef segmented_iterator_traits<B> tr;
+    typedef second_bound<tr, EB> bound;
+    typedef typename tr::local_iterator L;
+    typename tr::segment_iterator s = tr::segment(b);
+    L p = tr::local(b);
+    for (;;) {
+        const bool last = bound::last(s, eb);
+        const L pe = bound::end(s, eb);
+        const segduo<A, L> r = paired_walk(a, ea, p, pe, step);
+        if (last || r.second != pe || r.first == ea) {
+            return make_segduo(r.first, tr::compose(s, r.second));
+        }
+        a = r.first;
+        ++s;
+        p = tr::begin(s);
+    }
+}
+
+// Both flat: one piece.
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, unbounded, Step& step,
+                                                              non_segmented_iterator_tag,
+                                                              non_segmented_iterator_tag) {
+    if (a == ea) {
+        return make_segduo(a, b);
+    }
+    return step(a, ea, b);
+}
+
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, B eb, Step& step,
+                                                              non_segmented_iterator_tag,
+                                                              non_segmented_iterator_tag) {
+    const A ae = paired_run_end(a, ea, b, eb, both_random_access<A, B>());
+    if (ae == a) { // an empty segment on either side: no piece
+        return make_segduo(a, b);
+    }
+    return step(a, ae, b);
+}
+
+// The walk over [a, ea) and b (to eb, or unbounded); returns where both
+// sides stopped.
+template <class A, class B, class EB, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk(A a, A ea, B b, EB eb, Step& step) {
+    return paired_walk_on(a, ea, b, eb, step, typename segmentation_of<A>::type(),
+                          typename segmentation_of<B>::type());
+}
+
+// Whether two bounded sides [It1, S1) and [It2, S2) both take the walk.
+template <class It1, class S1, class It2, class S2>
+struct both_take_paired_walk : std::integral_constant<bool, takes_paired_walk<It1, S1>::value &&
+                                                                takes_paired_walk<It2, S2>::value> {
+};
+
+// The entry of an algorithm over a first side [first, last) and a second
+// side from b without an end: the paired walk where the first side takes it,
+// else the step itself as the plain loop over the whole range (a step's loop
+// runs its first side to the end it is given, of whatever type).
+template <class It, class S, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S last, B b,
+                                                                    Step& step, std::true_type) {
+    return paired_walk(first, last, b, unbounded(), step);
+}
+
+template <class It, class S, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S last, B b,
+                                                                    Step& step, std::false_type) {
+    return step(first, last, b);
+}
+
+template <class It, class S, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S last, B b,
+                                                                    Step& step) {
+    return paired_walk_or_loop(first, last, b, step, takes_paired_walk<It, S>());
+}
+
+// ---------------------------------------------------------------- backward
+
+// Segmented for the backward walk: segments that step back.
+template <class It, class Tag = typename segmentation_of<It>::type>
+struct backward_segmentation {
+    typedef non_segmented_iterator_tag type;
+};
+
+template <class It>
+struct backward_segmentation<It, segmented_iterator_tag> {
+    typedef typename std::conditional<
+        can_step_back<typename segmented_iterator_traits<It>::segment_iterator>::value,
+        segmented_iterator_tag, non_segmented_iterator_tag>::type type;
+};
+
+template <class A, class EB, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR segduo<A, B> paired_walk_backward(A a, A ea, EB b, B eb, Step& step);
+
+// First side segmented: its pieces from the back.
+template <class A, class EB, class B, class Step, class TB>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
+paired_walk_backward_on(A a, A ea, EB b, B eb, Step& step, segmented_iterator_tag, TB) {
+    typedef segmented_iterator_traits<A> tr;
+    typedef typename tr::local_iterator L;
+    const typename tr::segment_iterator sf = tr::segment(a);
+    typename tr::segment_iterator s = tr::segment(ea);
+    if (s != sf) {
+        L lo = tr::begin(s);
+        segduo<L, B> r = paired_walk_backward(lo, tr::local(ea), b, eb, step);
+        while (r.first == lo && --s != sf) {
+            lo = tr::begin(s);
+            r = paired_walk_backward(lo, tr::end(s), b, r.second, step);
+        }
+        if (s != sf) {
+            return make_segduo(tr::compose(s, r.first), r.second);
+        }
+        const segduo<L, B> t = paired_walk_backward(tr::local(a), tr::end(sf), b, r.second, step);
+        return make_segduo(tr::compose(sf, t.first), t.second);
+    }
+    const segduo<L, B> r = paired_walk_backward(tr::local(a), tr::local(ea), b, eb, step);
+    return make_segduo(tr::compose(s, r.first), r.second);
+}
+
+// First side flat, second segmented: the second side's segments from the
+// back; the previous segment is entered only while the first side has
+// elements left.
+template <class A, class EB, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
+paired_walk_backward_on(A a, A ea, EB b, B eb, Step& step, non_segmented_iterator_tag,
+                        segmented_iterator_tag) {
+    typedef segmented_iterator_traits<B> tr;
+    typedef second_bound<tr, EB> bound;
+    typedef typename tr::local_iterator L;
+    typename tr::segment_iterator s = tr::segment(eb);
+    L p = tr::local(eb);
+    for (;;) {
+        const bool last = bound::last(s, b);
+        const L lo = bound::begin(s, b);
+        const segduo<A, L> r = paired_walk_backward(a, ea, lo, p, step);
+        if (last || r.second != lo || r.first == a) {
+            return make_segduo(r.first, tr::compose(s, r.second));
+        }
+        ea = r.first;
+        --s;
+        p = tr::end(s);
+    }
+}
+
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
+paired_walk_backward_on(A a, A ea, unbounded, B eb, Step& step, non_segmented_iterator_tag,
+                        non_segmented_iterator_tag) {
+    if (a == ea) {
+        return make_segduo(a, eb);
+    }
+    return make_segduo(a, step(a, ea, eb));
+}
+
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
+paired_walk_backward_on(A a, A ea, B b, B eb, Step& step, non_segmented_iterator_tag,
+                        non_segmented_iterator_tag) {
+    const A as = paired_run_start(a, ea, b, eb, both_random_access<A, B>());
+    if (as == ea) {
+        return make_segduo(ea, eb);
+    }
+    return make_segduo(as, step(as, ea, eb));
+}
+
+// The backward walk over [a, ea) and the second side ending at eb (down to
+// b, or unbounded); returns where both sides' runs start.
+template <class A, class EB, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_backward(A a, A ea, EB b, B eb,
+                                                                    Step& step) {
+    return paired_walk_backward_on(a, ea, b, eb, step, typename backward_segmentation<A>::type(),
+                                   typename backward_segmentation<B>::type());
+}
+
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,90 @@
+// segmented_swap_ranges: exchange the elements of a range with those of a
+// second range of the same length given by its first position; return the
+// second range's end. The two ranges are walked together (the paired walk);
+// the range form swaps up to the shorter range and returns both ends.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SWAP_RANGES_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_SWAP_RANGES_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk2.hpp>
+
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// swap found by argument-dependent lookup first, as std::iter_swap does.
+template <class A, class B>
+TESSEL_CONTAINER_CONSTEXPR inline void swap_elements(const A& a, const B& b) {
+    using std::swap;
+    swap(*a, *b);
+}
+
+struct swap_ranges_step {
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        for (; a != ae; ++a, ++b) {
+            swap_elements(a, b);
+        }
+        return make_segduo(a, b);
+    }
+};
+
+template <class It1, class S1, class It2, class S2>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It1, It2> swap_ranges_bounded(It1 f1, S1 l1, It2 f2,
+                                                                          S2 l2, std::false_type) {
+    for (; f1 != l1 && f2 != l2; ++f1, ++f2) {
+        swap_elements(f1, f2);
+    }
+    return std::pair<It1, It2>(f1, f2);
+}
+
+template <class It1, class It2>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It1, It2> swap_ranges_bounded(It1 f1, It1 l1, It2 f2,
+                                                                          It2 l2, std::true_type) {
+    swap_ranges_step step;
+    const segduo<It1, It2> r = paired_walk(f1, l1, f2, l2, step);
+    return std::pair<It1, It2>(r.first, r.second);
+}
+
+} // namespace detail_algo
+
+template <class It1, class S1, class It2>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value, It2>::type
+    segmented_swap_ranges(It1 first1, S1 last1, It2 first2) {
+    typedef detail_algo::range_entry<It1, S1> in;
+    detail_algo::swap_ranges_step step;
+    return detail_algo::paired_walk_or_loop(first1, in::end(first1, last1), first2, step).second;
+}
+
+// The range form: up to the shorter range; the positions reached in both,
+// which must outlive the call.
+template <class R1, class R2>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R1>::value && detail_algo::is_range<R2>::value,
+                            std::pair<typename detail_algo::range_iterator<R1>::type,
+                                      typename detail_algo::range_iterator<R2>::type>>::type
+    segmented_swap_ranges(R1&& r1, R2&& r2) {
+    static_assert(detail_algo::is_borrowed<R1>::value && detail_algo::is_borrowed<R2>::value,
+                  "segmented_swap_ranges: the positions reached would dangle in a temporary range");
+    typedef typename detail_algo::range_iterator<R1>::type It1;
+    typedef typename detail_algo::range_iterator<R2>::type It2;
+    typedef detail_algo::range_entry<It1, decltype(detail_algo::range_end(r1))> in1;
+    typedef detail_algo::range_entry<It2, decltype(detail_algo::range_end(r2))> in2;
+    const It1 f1 = detail_algo::range_begin(r1);
+    const It2 f2 = detail_algo::range_begin(r2);
+    return detail_algo::swap_ranges_bounded(
+        f1, in1::end(f1, detail_algo::range_end(r1)), f2, in2::end(f2, detail_algo::range_end(r2)),
+        detail_algo::both_take_paired_walk<It1, typename in1::end_type, It2,
+                                           typename in2::end_type>());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

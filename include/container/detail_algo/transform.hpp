@@ -1,0 +1,141 @@
+// segmented_transform: write op(x) for every element x of a range (unary),
+// or op(x, y) for every element x of the first range and the element y at
+// the same place of the second (binary), to an output, in order; return the
+// output position after the last element written.
+//
+// The unary form walks the source and the output together (the paired walk
+// of segmented_walk2.hpp). The binary form walks the two sources together,
+// and each of their common pieces walks the output together with it again:
+// the pieces are then the intersection of all three segmentations, each a
+// plain loop over three contiguous runs.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_TRANSFORM_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_TRANSFORM_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk2.hpp>
+
+#include <type_traits>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+template <class Op>
+struct transform_step {
+    Op& op;
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        for (; a != ae; ++a, ++b) {
+            *b = op(*a);
+        }
+        return make_segduo(a, b);
+    }
+};
+
+// The output side of one common piece of the two sources: the second
+// source's run goes along with the first's.
+template <class L2, class Op>
+struct transform2_out_step {
+    L2 b;
+    Op& op;
+    template <class LA, class EA, class LO>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LO> operator()(LA a, EA ae, LO o) {
+        L2 y = b; // a local copy: stores through o cannot change it
+        for (; a != ae; ++a, ++y, ++o) {
+            *o = op(*a, *y);
+        }
+        b = y;
+        return make_segduo(a, o);
+    }
+};
+
+// The two sources' step: each common piece is walked with the output.
+template <class Out, class Op>
+struct transform2_step {
+    Out& out;
+    Op& op;
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        transform2_out_step<LB, Op> inner = {b, op};
+        const segduo<LA, Out> r = paired_walk_or_loop(a, ae, out, inner);
+        out = r.second;
+        return make_segduo(r.first, inner.b);
+    }
+};
+
+// Both sources bounded (the range form): walked together where both take
+// the walk, up to the shorter one; a plain loop otherwise.
+template <class It1, class S1, class It2, class S2, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, S1 l1, It2 f2, S2 l2, Out out,
+                                                         Op& op, std::false_type) {
+    for (; f1 != l1 && f2 != l2; ++f1, ++f2, ++out) {
+        *out = op(*f1, *f2);
+    }
+    return out;
+}
+
+template <class It1, class It2, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, It1 l1, It2 f2, It2 l2, Out out,
+                                                         Op& op, std::true_type) {
+    transform2_step<Out, Op> step = {out, op};
+    paired_walk(f1, l1, f2, l2, step);
+    return out;
+}
+
+} // namespace detail_algo
+
+// Unary: op(x) for every x of [first, last).
+template <class It, class S, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, Out>::type
+    segmented_transform(It first, S last, Out result, Op op) {
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::transform_step<Op> step = {op};
+    return detail_algo::paired_walk_or_loop(first, in::end(first, last), result, step).second;
+}
+
+// Binary: op(x, y) for x of [first1, last1) and y from first2 on.
+template <class It1, class S1, class It2, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out segmented_transform(It1 first1, S1 last1, It2 first2,
+                                                          Out result, Op op) {
+    typedef detail_algo::range_entry<It1, S1> in;
+    detail_algo::transform2_step<Out, Op> step = {result, op};
+    detail_algo::paired_walk_or_loop(first1, in::end(first1, last1), first2, step);
+    return result;
+}
+
+// The range forms: unary over r; binary over r1 and r2 up to the shorter.
+template <class R, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
+    segmented_transform(R&& r, Out result, Op op) {
+    return segmented_transform(detail_algo::range_begin(r), detail_algo::range_end(r), result, op);
+}
+
+template <class R1, class R2, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
+    detail_algo::is_range<R1>::value && detail_algo::is_range<R2>::value &&
+        !detail_algo::is_iterator_range<typename std::decay<R1>::type,
+                                        typename std::decay<R2>::type>::value,
+    Out>::type
+segmented_transform(R1&& r1, R2&& r2, Out result, Op op) {
+    typedef typename detail_algo::range_iterator<R1>::type It1;
+    typedef typename detail_algo::range_iterator<R2>::type It2;
+    typedef detail_algo::range_entry<It1, decltype(detail_algo::range_end(r1))> in1;
+    typedef detail_algo::range_entry<It2, decltype(detail_algo::range_end(r2))> in2;
+    const It1 f1 = detail_algo::range_begin(r1);
+    const It2 f2 = detail_algo::range_begin(r2);
+    const typename in1::end_type l1 = in1::end(f1, detail_algo::range_end(r1));
+    const typename in2::end_type l2 = in2::end(f2, detail_algo::range_end(r2));
+    return detail_algo::transform2_bounded(
+        f1, l1, f2, l2, result, op,
+        detail_algo::both_take_paired_walk<It1, typename in1::end_type, It2,
+                                           typename in2::end_type>());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
