@@ -14,11 +14,11 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

@@ -20,6 +20,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/prefetch.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -27,7 +28,6 @@
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/unrolled_loop.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

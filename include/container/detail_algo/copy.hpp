@@ -14,6 +14,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/generate_n.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -22,7 +23,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

@@ -9,12 +9,12 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_COUNT_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

@@ -15,10 +15,10 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/for_each.hpp>
 #include <container/detail_algo/generate_n.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

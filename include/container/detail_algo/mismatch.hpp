@@ -8,6 +8,7 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_MISMATCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -15,7 +16,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

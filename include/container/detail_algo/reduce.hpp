@@ -19,12 +19,12 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/default_plus.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/unrolled_loop.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

@@ -14,10 +14,10 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/fold.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
-#include <iterator>
 #include <type_traits>
 #include <utility>
 

@@ -31,10 +31,10 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <iterator>
 #include <type_traits>
 
 namespace tessel {
