@@ -65,11 +65,11 @@ TESSEL_CONTAINER_CONSTEXPR inline T accumulate_dispatch(It first, It last, T acc
 /// \ingroup numeric
 /// \brief The left fold of `[first, last)` with `op`, from `init`.
 ///
-/// Starting from `acc = init`, `acc = op(std::move(acc), x)` for every element `x` of the
-/// range, in order; exactly std::accumulate's left fold, never regrouped.
-/// Over a segmented range the accumulator is handed from segment to
-/// segment, so `op` sees the same arguments in the same order as one flat
-/// loop: a floating-point sum is bit for bit the flat one.
+/// Starting from `acc = init`, `acc = op(std::move(acc), x)` for every
+/// element `x` of the range, in order; exactly std::accumulate's left fold,
+/// never regrouped. Over a segmented range the accumulator is handed from
+/// segment to segment, so `op` sees the same arguments in the same order as
+/// one flat loop: a floating-point sum is bit for bit the flat one.
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -84,8 +84,8 @@ TESSEL_CONTAINER_CONSTEXPR inline T accumulate_dispatch(It first, It last, T acc
 /// \param init The initial value of the accumulator.
 /// \param op The operation.
 /// \return The final value of the accumulator (`init` for an empty range).
-/// \pre `[first, last)` is a valid range. `op` neither changes the elements nor
-/// invalidates an iterator of the range.
+/// \pre `[first, last)` is a valid range. `op` neither changes the
+/// elements nor invalidates an iterator of the range.
 /// \par Complexity
 /// Exactly `N` applications of `op`, where `N` is the length of the range.
 /// \blockpath
@@ -103,23 +103,28 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_accumulate(It first, S last, T ini
 // takes a range, init and an operation).
 
 /// \ingroup numeric
-/// \brief The sum of `init` and the elements of `[first, last)`, left to right.
+/// \brief The sum of `init` and the elements of `[first, last)`, left to
+/// right.
 ///
-/// Starting from `acc = init`, `acc = std::move(acc) + x` for every element `x` of the
-/// range, in order; exactly std::accumulate's left fold, never regrouped.
-/// Over a segmented range the accumulator is handed from segment to
-/// segment, so `op` sees the same arguments in the same order as one flat
-/// loop: a floating-point sum is bit for bit the flat one.
+/// Starting from `acc = init`, `acc = std::move(acc) + x` for every element
+/// `x` of the range, in order; exactly std::accumulate's left fold, never
+/// regrouped. Over a segmented range the accumulator is handed from segment
+/// to segment, so the additions are those of one flat loop, in its order: a
+/// floating-point sum is bit for bit the flat one.
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
 /// \tparam S The type of the end: `It`, the other of an
 /// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
-/// \tparam T The accumulator type: move-constructible and move-assignable, with `std::move(acc) +
-/// *it` assignable to it. \param first The first position of the range. \param last The end of the
-/// range. \param init The initial value of the accumulator. \return The final value of the
-/// accumulator (`init` for an empty range). \pre `[first, last)` is a valid range. \par Complexity
-/// Exactly `N` applications of segmented_default_plus, where `N` is the length of the range.
+/// \tparam T The accumulator type: move-constructible and move-assignable,
+/// with `std::move(acc) + *it` assignable to it.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param init The initial value of the accumulator.
+/// \return The final value of the accumulator (`init` for an empty range).
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` additions, where `N` is the length of the range.
 /// \blockpath
 /// \nothrowown
 template <class It, class S, class T>
@@ -165,8 +170,7 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \param init The initial value of the accumulator.
 /// \return The final value of the accumulator.
 /// \par Complexity
-/// Exactly `N` applications of segmented_default_plus, where `N` is the
-/// length of `r`.
+/// Exactly `N` additions, where `N` is the length of `r`.
 /// \rangeform
 /// \nothrowown
 template <class R, class T>

@@ -135,9 +135,9 @@ TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_dispatch(It first, It last,
 /// piece of 16 elements or more is summed into eight partial sums, started
 /// from pairs of elements and folded together at the end of the piece;
 /// shorter pieces, other iterators and sentinel ends take the left fold.
-/// The result is therefore that of the left fold only when `reduce` is
-/// associative and commutative (not so for a floating-point sum, which may
-/// differ in its last bits: segmented_accumulate keeps the order).
+/// `reduce` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -181,9 +181,9 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_transform_reduce(It first, S last,
 /// piece of 16 elements or more is summed into eight partial sums, started
 /// from pairs of elements and folded together at the end of the piece;
 /// shorter pieces, other iterators and sentinel ends take the left fold.
-/// The result is therefore that of the left fold only when `reduce` is
-/// associative and commutative (not so for a floating-point sum, which may
-/// differ in its last bits: segmented_accumulate keeps the order).
+/// `reduce` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -222,9 +222,9 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_reduce(It first, S last, T init, R
 /// piece of 16 elements or more is summed into eight partial sums, started
 /// from pairs of elements and folded together at the end of the piece;
 /// shorter pieces, other iterators and sentinel ends take the left fold.
-/// The result is therefore that of the left fold only when `+` is
-/// associative and commutative (not so for a floating-point sum, which may
-/// differ in its last bits: segmented_accumulate keeps the order).
+/// `+` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -256,9 +256,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// piece of 16 elements or more is summed into eight partial sums, started
 /// from pairs of elements and folded together at the end of the piece;
 /// shorter pieces, other iterators and sentinel ends take the left fold.
-/// The result is therefore that of the left fold only when `+` is
-/// associative and commutative (not so for a floating-point sum, which may
-/// differ in its last bits: segmented_accumulate keeps the order).
+/// `+` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -297,7 +297,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \param transform The operation applied to each element.
 /// \return The sum.
 /// \par Complexity
-/// Exactly `N` applications of `transform` and `N` of `reduce`, where `N` is the length of `r`.
+/// Exactly `N` applications of `transform` and `N` of `reduce`, where `N`
+/// is the length of `r`.
 /// \rangeform
 /// \nothrowown
 template <class R, class T, class Op, class U>
