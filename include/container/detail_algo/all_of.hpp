@@ -22,8 +22,9 @@ namespace container {
 /// \ingroup nonmodifying
 /// \brief Whether `pred` holds for every element of `[first, last)`.
 ///
-/// The search stops at the first element that fails: a segmented range is searched segment by
-/// segment, front to back, and the segments after it are not looked at.
+/// The search stops at the first element that fails: a segmented range is
+/// searched segment by segment, front to back, and the segments after it are
+/// not looked at.
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -48,8 +49,9 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_all_of(It first, S last, Pred p
 /// \ingroup nonmodifying
 /// \brief Whether `pred` holds for some element of `[first, last)`.
 ///
-/// The search stops at the first element that passes: a segmented range is searched segment by
-/// segment, front to back, and the segments after it are not looked at.
+/// The search stops at the first element that passes: a segmented range is
+/// searched segment by segment, front to back, and the segments after it are
+/// not looked at.
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -60,7 +62,8 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_all_of(It first, S last, Pred p
 /// \param first The first position of the range.
 /// \param last The end of the range.
 /// \param pred The predicate.
-/// \return `true` when an element satisfies `pred`, so `false` for an empty range.
+/// \return `true` when an element satisfies `pred`, so `false` for an empty
+/// range.
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity
 /// At most `N` applications of `pred`, where `N` is the length of the range.
@@ -74,8 +77,9 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_any_of(It first, S last, Pred p
 /// \ingroup nonmodifying
 /// \brief Whether `pred` holds for no element of `[first, last)`.
 ///
-/// The search stops at the first element that passes: a segmented range is searched segment by
-/// segment, front to back, and the segments after it are not looked at.
+/// The search stops at the first element that passes: a segmented range is
+/// searched segment by segment, front to back, and the segments after it are
+/// not looked at.
 ///
 /// \tparam It An input iterator; a move-only one is accepted (it is moved,
 /// never copied).
@@ -86,7 +90,8 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_any_of(It first, S last, Pred p
 /// \param first The first position of the range.
 /// \param last The end of the range.
 /// \param pred The predicate.
-/// \return `true` when no element satisfies `pred`, so `true` for an empty range.
+/// \return `true` when no element satisfies `pred`, so `true` for an empty
+/// range.
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity
 /// At most `N` applications of `pred`, where `N` is the length of the range.
@@ -98,8 +103,8 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_none_of(It first, S last, Pred 
 }
 
 /// \ingroup nonmodifying
-/// \brief Whether `pred` holds for every element of the range `r`.: segmented_all_of(begin(r),
-/// end(r), pred).
+/// \brief Whether `pred` holds for every element of the range `r`:
+/// segmented_all_of(begin(r), end(r), pred).
 ///
 /// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
 /// \tparam Pred As for the iterator form; it may be copied.
@@ -118,8 +123,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 }
 
 /// \ingroup nonmodifying
-/// \brief Whether `pred` holds for some element of the range `r`.: segmented_any_of(begin(r),
-/// end(r), pred).
+/// \brief Whether `pred` holds for some element of the range `r`:
+/// segmented_any_of(begin(r), end(r), pred).
 ///
 /// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
 /// \tparam Pred As for the iterator form; it may be copied.
@@ -138,8 +143,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 }
 
 /// \ingroup nonmodifying
-/// \brief Whether `pred` holds for no element of the range `r`.: segmented_none_of(begin(r),
-/// end(r), pred).
+/// \brief Whether `pred` holds for no element of the range `r`:
+/// segmented_none_of(begin(r), end(r), pred).
 ///
 /// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
 /// \tparam Pred As for the iterator form; it may be copied.

@@ -95,8 +95,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_if_dispatch(It first, It last, Pred& p
 /// the range, as a position of the type of `first` that equals `last`.
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity
-/// At most `N` applications of `pred`, where `N` is the length of the range (one per element
-/// before the one returned, and that one).
+/// At most `N` applications of `pred`, where `N` is the length of the range
+/// (one per element before the one returned, and that one).
 /// \blockpath The segments are searched front to back, and the search ends
 /// in the first segment that holds a hit.
 /// \nothrowown
@@ -125,8 +125,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_if(It first, S last, Pred pr
 /// the range, as a position of the type of `first` that equals `last`.
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity
-/// At most `N` applications of `pred`, where `N` is the length of the range (one per element
-/// before the one returned, and that one).
+/// At most `N` applications of `pred`, where `N` is the length of the range
+/// (one per element before the one returned, and that one).
 /// \blockpath The segments are searched front to back, and the search ends
 /// in the first segment that holds a hit.
 /// \nothrowown
@@ -152,8 +152,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_if_not(It first, S last, Pre
 /// the range, as a position of the type of `first` that equals `last`.
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity
-/// At most `N` comparisons, where `N` is the length of the range (one per element
-/// before the one returned, and that one).
+/// At most `N` comparisons, where `N` is the length of the range (one per
+/// element before the one returned, and that one).
 /// \blockpath The segments are searched front to back, and the search ends
 /// in the first segment that holds a hit.
 /// \nothrowown
@@ -163,8 +163,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find(It first, S last, const T& v
 }
 
 /// \ingroup nonmodifying
-/// \brief The first element of the range `r` for which `pred` holds, or the end of `r`:
-/// segmented_find_if(begin(r), end(r), pred).
+/// \brief The first element of the range `r` for which `pred` holds, or the end
+/// of `r`: segmented_find_if(begin(r), end(r), pred).
 ///
 /// The position points into `r`, which must outlive the call: `r` is an
 /// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
@@ -189,8 +189,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 }
 
 /// \ingroup nonmodifying
-/// \brief The first element of the range `r` for which `pred` does not hold, or the end of `r`:
-/// segmented_find_if_not(begin(r), end(r), pred).
+/// \brief The first element of the range `r` for which `pred` does not hold, or
+/// the end of `r`: segmented_find_if_not(begin(r), end(r), pred).
 ///
 /// The position points into `r`, which must outlive the call: `r` is an
 /// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
@@ -215,8 +215,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 }
 
 /// \ingroup nonmodifying
-/// \brief The first element of the range `r` that equals `value`, or the end of `r`:
-/// segmented_find(begin(r), end(r), value).
+/// \brief The first element of the range `r` that equals `value`, or the end of
+/// `r`: segmented_find(begin(r), end(r), value).
 ///
 /// The position points into `r`, which must outlive the call: `r` is an
 /// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
