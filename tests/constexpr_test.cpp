@@ -63,6 +63,12 @@ constexpr bool next_up(int a, int b) {
 constexpr bool same_parity(int a, int b) {
     return (a - b) % 2 == 0;
 }
+constexpr bool less(int a, int b) {
+    return a < b;
+}
+constexpr bool below_seven(int x) {
+    return x < 7;
+}
 
 constexpr int walk_blocks() {
     blocks b;
@@ -107,6 +113,13 @@ constexpr int walk_blocks() {
     }
     failures += tc::segmented_reduce(flat, flat + 20) != 210;
     failures += tc::segmented_transform_reduce(flat, flat + 20, 0, plus, square) != 2870;
+    // The range holds 1 .. 10, sorted.
+    failures += tc::segmented_lower_bound(b.begin(), b.end(), 5) != b.begin() + 4;
+    failures += tc::segmented_upper_bound(b.begin(), b.end(), 5, less) != b.begin() + 5;
+    failures += tc::segmented_equal_range(b.begin(), b.end(), 3).second != b.begin() + 3;
+    failures += !tc::segmented_binary_search(b.begin(), b.end(), 10);
+    failures += tc::segmented_partition_point(b.begin(), b.end(), below_seven) != b.begin() + 6;
+    failures += !tc::segmented_is_partitioned(b.begin(), b.end(), below_seven);
     tc::segmented_replace_if(b.begin(), b.end(), is_odd, 0);
     tc::segmented_replace(b.begin(), b.end(), 0, -1);
     failures += b.b0[1] != -1 || b.b3[0] != -1 || b.b3[1] != 10 || b.b0[0] != 0 || b.b3[2] != 11;
@@ -133,6 +146,12 @@ constexpr int walk_joined() {
     failures += tc::segmented_adjacent_find(one, next_up) != std::next(one.begin(), 3); // 2, 3
     const auto extremes = tc::segmented_minmax_element(one);
     failures += extremes.first != std::next(one.begin()) || extremes.second != one.begin();
+    // Sorted rows: the searches' range forms.
+    std::array<std::array<int, 2>, 3> c = {{{{1, 2}}, {{2, 4}}, {{5, 8}}}};
+    failures += *tc::segmented_lower_bound(tc::joined(c), 4) != 4;
+    failures += tc::segmented_equal_range(tc::joined(c), 2, less).first != ++tc::joined(c).begin();
+    failures += tc::segmented_binary_search(tc::joined(c), 3);
+    failures += tc::segmented_is_partitioned(tc::joined(c), is_odd);
     // Two levels: a joined view of joined views.
     std::array<tc::joined_view<std::array<std::array<int, 2>, 3>>, 1> first_level = {{one}};
     std::array<tc::joined_view<std::array<std::array<int, 2>, 2>>, 1> second_level = {

@@ -1537,6 +1537,218 @@ struct algo_find_end_pred : two_ends {
     }
 };
 
+// ---------------------------------------------------------------- binary searches
+
+// The searches need sorted values: each run sorts the container's values
+// first, on both sides alike, and searches for p.bound (one of the values,
+// or above them all).
+template <class Sub>
+void sort_values(Sub& s) {
+    std::vector<int> v = s.values();
+    std::sort(v.begin(), v.end());
+    for (std::size_t k = 0; k != v.size(); ++k) {
+        *s.at(k) = v[k];
+    }
+}
+
+// Levels of segments a search crosses: none for a flat range or a sentinel
+// end (the standard's loop), one or two for the segmented kinds.
+inline long search_levels(kind_t k, int v) {
+    return v % 2 != 0 || k == k_flat ? 0 : two_level(k) ? 2 : 1;
+}
+
+// Logs each comparator call as the indices of its two arguments (-1 for
+// the key, which is no element).
+struct call_pair_log {
+    const element_index* where;
+    std::vector<std::pair<long, long>>* calls;
+    bool operator()(const int& a, const int& b) const {
+        calls->push_back(std::make_pair((*where)(&a), (*where)(&b)));
+        return a < b;
+    }
+};
+
+inline long floor_log2(std::size_t n) {
+    long l = 0;
+    for (; n > 1; n /= 2) {
+        ++l;
+    }
+    return l;
+}
+
+// The standard fixes only the number of comparisons of a binary search
+// (log2(n) + O(1)), not which elements are compared, so the calls are
+// judged rather than compared: every call must set the key against an
+// element of the range, in the argument order of the standard's call
+// (`key_side`: 0 element first, 1 key first, 2 either), and a search of n
+// elements may make at most (levels + 1) * (floor(log2(n)) + 2) calls
+// (`searches` times that and `extra` more: equal_range searches twice and
+// may probe once more, binary_search compares once more). That is O(log n) and holds for the
+// hierarchical search over these layouts (at most 13 segments a level)
+// whatever the segments' sizes; binary_search_test holds layouts with
+// even segments to the standard's log2(n) + O(1).
+// The verdict, an empty list on both sides when all is well: the count and
+// the bound when over it, then each stray call as its two indices.
+inline std::vector<long> judge_calls(const std::vector<std::pair<long, long>>& calls,
+                                     const case_params& p, long levels, long searches, long extra,
+                                     int key_side) {
+    std::vector<long> verdict;
+    const long bound = searches * (levels + 1) * (floor_log2(p.last - p.first) + 2) + extra;
+    if (static_cast<long>(calls.size()) > bound) {
+        verdict.push_back(static_cast<long>(calls.size()));
+        verdict.push_back(bound);
+    }
+    const long first = static_cast<long>(p.first);
+    const long last = static_cast<long>(p.last);
+    for (const std::pair<long, long>& c : calls) {
+        const bool element_first = c.second == -1 && c.first >= first && c.first < last;
+        const bool key_first = c.first == -1 && c.second >= first && c.second < last;
+        if (!(key_side == 0   ? element_first
+              : key_side == 1 ? key_first
+                              : element_first || key_first)) {
+            verdict.push_back(c.first);
+            verdict.push_back(c.second);
+        }
+    }
+    return verdict;
+}
+
+// Variant bit 0: iterator or sentinel end; bit 1: operator< or a comparator
+// (whose calls are judged).
+struct search_variants : sorted_variants {
+    static std::string arguments(int, const case_params& p) {
+        return "key " + std::to_string(p.bound);
+    }
+};
+
+// One search: `call` runs the library's or the standard's form.
+template <bool Std, class Sub, class Call>
+void run_search(int v, Sub& s, const case_params& p, outcome& o, long searches, long extra,
+                int key_side, Call call) {
+    sort_values(s);
+    std::vector<std::pair<long, long>> calls;
+    const call_pair_log comp = {&s.where(), &calls};
+    with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last),
+             [&](auto first, auto last) { call(first, last, comp, v / 2 != 0); });
+    o.calls = judge_calls(calls, p, search_levels(p.src.kind, v), searches, extra, key_side);
+}
+
+struct algo_lower_bound : search_variants {
+    static const char* name() { return "segmented_lower_bound"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const int key = p.bound;
+        run_search<Std>(v, s, p, o, 1, 0, 0, [&](auto first, auto last, auto comp, bool with) {
+            const auto end = unwrap(first, last);
+            o.position = s.index_of(Std ? (with ? std::lower_bound(first, end, key, comp)
+                                                : std::lower_bound(first, end, key))
+                                        : (with ? tc::segmented_lower_bound(first, last, key, comp)
+                                                : tc::segmented_lower_bound(first, last, key)));
+        });
+    }
+};
+
+struct algo_upper_bound : search_variants {
+    static const char* name() { return "segmented_upper_bound"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const int key = p.bound;
+        run_search<Std>(v, s, p, o, 1, 0, 1, [&](auto first, auto last, auto comp, bool with) {
+            const auto end = unwrap(first, last);
+            o.position = s.index_of(Std ? (with ? std::upper_bound(first, end, key, comp)
+                                                : std::upper_bound(first, end, key))
+                                        : (with ? tc::segmented_upper_bound(first, last, key, comp)
+                                                : tc::segmented_upper_bound(first, last, key)));
+        });
+    }
+};
+
+// Both ends of the answer, the second as the result.
+struct algo_equal_range : search_variants {
+    static const char* name() { return "segmented_equal_range"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const int key = p.bound;
+        run_search<Std>(v, s, p, o, 2, 1, 2, [&](auto first, auto last, auto comp, bool with) {
+            const auto end = unwrap(first, last);
+            typedef decltype(first) It;
+            const std::pair<It, It> r =
+                Std ? (with ? std::equal_range(first, end, key, comp)
+                            : std::equal_range(first, end, key))
+                    : (with ? tc::segmented_equal_range(first, last, key, comp)
+                            : tc::segmented_equal_range(first, last, key));
+            o.position = s.index_of(r.first);
+            o.result = s.index_of(r.second);
+        });
+    }
+};
+
+// lower_bound's calls and one more, with the key first.
+struct algo_binary_search : search_variants {
+    static const char* name() { return "segmented_binary_search"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const int key = p.bound;
+        run_search<Std>(v, s, p, o, 1, 1, 2, [&](auto first, auto last, auto comp, bool with) {
+            const auto end = unwrap(first, last);
+            o.result = Std ? (with ? std::binary_search(first, end, key, comp)
+                                   : std::binary_search(first, end, key))
+                           : (with ? tc::segmented_binary_search(first, last, key, comp)
+                                   : tc::segmented_binary_search(first, last, key));
+        });
+    }
+};
+
+// The partition point of x < bound over sorted values; the predicate's
+// calls are judged as a comparator's with the element first.
+struct algo_partition_point : two_ends {
+    static const char* name() { return "segmented_partition_point"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        sort_values(s);
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::partition_point(first, unwrap(first, last), pred)
+                                        : tc::segmented_partition_point(first, last, pred));
+        });
+        std::vector<std::pair<long, long>> calls;
+        for (long x : o.calls) {
+            calls.push_back(std::make_pair(x, -1L));
+        }
+        o.calls = judge_calls(calls, p, search_levels(p.src.kind, v), 1, 0, 0);
+    }
+};
+
+// A scan: its calls are compared as they are, in the order of the standard
+// library's loop (the first failing element, then the elements after it
+// up to the first passing one); the standard leaves that order open, both
+// standard libraries the project builds with follow it. Variant bit 1: the
+// values as drawn (sorted one time in four) or sorted (always partitioned).
+struct algo_is_partitioned : two_ends {
+    static const char* name() { return "segmented_is_partitioned"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", sorted" : ", as drawn");
+    }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        if (v / 2 != 0) {
+            sort_values(s);
+        }
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.result = Std ? std::is_partitioned(first, unwrap(first, last), pred)
+                           : tc::segmented_is_partitioned(first, last, pred);
+        });
+    }
+};
+
 // ---------------------------------------------------------------- checking
 
 // Runs algorithm A, variant v, on the container of kind C and on the flat
@@ -1606,6 +1818,13 @@ inline const std::vector<algorithm>& algorithms() {
         entry<algo_minmax_element>(),
         entry<algo_adjacent_find>(),
         entry<algo_find_end_pred>(),
+        // Binary searches and partitions.
+        entry<algo_lower_bound>(),
+        entry<algo_upper_bound>(),
+        entry<algo_equal_range>(),
+        entry<algo_binary_search>(),
+        entry<algo_partition_point>(),
+        entry<algo_is_partitioned>(),
     };
     return all;
 }

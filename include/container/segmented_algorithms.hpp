@@ -25,6 +25,7 @@
 #include <container/detail_algo/accumulate.hpp>
 #include <container/detail_algo/adjacent_find.hpp>
 #include <container/detail_algo/all_of.hpp>
+#include <container/detail_algo/binary_search.hpp>
 #include <container/detail_algo/copy_if.hpp>
 #include <container/detail_algo/count.hpp>
 #include <container/detail_algo/fill.hpp>

@@ -7,6 +7,10 @@
 // case: TEMPORARY_FIND: segmented_find: the position found would dangle
 // case: TEMPORARY_MINMAX_ELEMENT: minmax_element: the positions found would dangle
 // case: TEMPORARY_ADJACENT_FIND: adjacent_find: the position found would dangle
+// case: TEMPORARY_LOWER_BOUND: lower_bound: the position found would dangle
+// case: TEMPORARY_UPPER_BOUND: upper_bound: the position found would dangle
+// case: TEMPORARY_EQUAL_RANGE: equal_range: the positions found would dangle
+// case: TEMPORARY_PARTITION_POINT: partition_point: the position found would dangle
 #include <container/adapters/joined.hpp>
 #include <container/segmented_algorithms.hpp>
 
@@ -47,6 +51,18 @@ int main() {
 #endif
 #ifdef TEMPORARY_ADJACENT_FIND
     tc::segmented_adjacent_find(std::vector<int>(flat));
+#endif
+#ifdef TEMPORARY_LOWER_BOUND
+    tc::segmented_lower_bound(std::vector<int>(flat), 2);
+#endif
+#ifdef TEMPORARY_UPPER_BOUND
+    tc::segmented_upper_bound(std::vector<int>(flat), 2);
+#endif
+#ifdef TEMPORARY_EQUAL_RANGE
+    tc::segmented_equal_range(std::vector<int>(flat), 2);
+#endif
+#ifdef TEMPORARY_PARTITION_POINT
+    tc::segmented_partition_point(std::vector<int>(flat), is_two);
 #endif
     return ok ? 0 : 1;
 }

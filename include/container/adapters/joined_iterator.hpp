@@ -244,6 +244,16 @@ public:
         --m_cur;
         return *this;
     }
+    // Over a random-access outer range segments jump as its iterators do,
+    // so that the binary searches can halve the segments between two
+    // positions. Positions of elements still only step.
+    template <class O = Outer, class = typename std::enable_if<detail_algo::is_random_access<
+                                   typename detail_algo::category_of<O>::type>::value>::type>
+    TESSEL_CONTAINER_CONSTEXPR joined_segment&
+    operator+=(typename std::iterator_traits<O>::difference_type n) {
+        m_cur += n;
+        return *this;
+    }
 
     // Segments of one range share the outer end.
 
@@ -263,6 +273,15 @@ private:
     Outer m_cur;
     Outer m_last;
 };
+
+// The number of segments from b to a, where segments jump.
+template <class Outer>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
+    detail_algo::is_random_access<typename detail_algo::category_of<Outer>::type>::value,
+    typename std::iterator_traits<Outer>::difference_type>::type
+operator-(const joined_segment<Outer>& a, const joined_segment<Outer>& b) {
+    return a.outer() - b.outer();
+}
 
 /// \ingroup adapters
 /// \brief `joined_iterator` is segmented: its segments are the inner ranges

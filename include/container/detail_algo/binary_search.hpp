@@ -1,0 +1,475 @@
+// The searches of a partitioned range: segmented_partition_point,
+// segmented_lower_bound, segmented_upper_bound, segmented_equal_range and
+// segmented_binary_search, with segmented_is_partitioned, the check that
+// a range is partitioned at all.
+//
+// Every search is a partition point: lower_bound's is that of "ordered
+// before value", upper_bound's that of "value not ordered before it". Over
+// a segmented range whose segments can be jumped between, the hierarchical
+// search (segmented_search.hpp) binary-searches the segments by their first
+// elements and then only the one segment that holds the answer, with the
+// standard's loop (or the hierarchical search again where that segment is
+// segmented itself). Any other range, a sentinel end included, takes the
+// standard's loop over the whole range.
+//
+// is_partitioned is a scan: the early-exit walk finds the first element
+// that fails, then looks for one after it that passes, testing the elements
+// in the order the standard library's loop does.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_BINARY_SEARCH_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_BINARY_SEARCH_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/prefetch.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_search.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/unrolled_loop.hpp>
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// The number of elements of [first, last): counted, unless the iterator can
+// measure it.
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+range_length(It first, S last, const std::forward_iterator_tag&) {
+    typename std::iterator_traits<It>::difference_type n = 0;
+    for (; first != last; ++first) {
+        ++n;
+    }
+    return n;
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+range_length(It first, It last, const std::random_access_iterator_tag&) {
+    return last - first;
+}
+
+// The standard's loop: halve the len elements from first, keeping the half
+// that holds the first failing element.
+template <class It, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It
+partition_point_flat(It first, typename std::iterator_traits<It>::difference_type len, Pred& pred) {
+    while (len > 0) {
+        const typename std::iterator_traits<It>::difference_type half = len / 2;
+        It middle = first;
+        std::advance(middle, half);
+        if (pred(*middle)) {
+            first = middle;
+            ++first;
+            len = len - half - 1;
+        } else {
+            len = half;
+        }
+    }
+    return first;
+}
+
+template <class It, class S, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_rec(It first, S last, Pred& pred,
+                                                         non_segmented_iterator_tag, const C& cat) {
+    return partition_point_flat(first, range_length(first, last, cat), pred);
+}
+
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR It partition_point_rec(It first, It last, Pred& pred,
+                                                  segmented_iterator_tag, const C& cat);
+
+// The search inside the one segment that holds the answer, a block that is
+// small and usually cached: there a probe's outcome selects the half to
+// keep instead of branching to it, so the next probe's load never waits for
+// a mispredicted branch. At most one comparison more than the standard's
+// loop (ceil rather than floor of log2, plus one).
+template <class It, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_local(It first, It last, Pred& pred,
+                                                           non_segmented_iterator_tag,
+                                                           const std::random_access_iterator_tag&) {
+    typename std::iterator_traits<It>::difference_type len = last - first;
+    if (len == 0) {
+        return first;
+    }
+    // The answer lies in [first, first + len].
+    while (len > 1) {
+        const typename std::iterator_traits<It>::difference_type half = len / 2;
+        // The next probe, whichever half is kept, is asked for meanwhile.
+        const typename std::iterator_traits<It>::difference_type next = (len - half) / 2;
+        prefetch(first + next);
+        prefetch(first + (half + next));
+        first = pred(*(first + half)) ? first + half : first;
+        len -= half;
+    }
+    return pred(*first) ? first + 1 : first;
+}
+
+template <class It, class Pred, class Tag>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_local(It first, It last, Pred& pred, Tag tag,
+                                                           const std::forward_iterator_tag& cat) {
+    return partition_point_rec(first, last, pred, tag, cat);
+}
+
+// The hierarchical search's step: probes an element, and searches the one
+// local range that holds the answer, one level down where it is segmented.
+template <class Pred>
+struct partition_step {
+    Pred& pred;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR bool precedes(const L& p) const {
+        return static_cast<bool>(pred(*p));
+    }
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) const {
+        return partition_point_local(a, b, pred, typename segmentation_of<L>::type(),
+                                     typename category_of<L>::type());
+    }
+};
+
+// Segments that only step: the standard's loop over the whole range.
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_seg(It first, It last, Pred& pred,
+                                                         const C& cat, std::false_type) {
+    return partition_point_flat(first, range_length(first, last, cat), pred);
+}
+
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_seg(It first, It last, Pred& pred, const C&,
+                                                         std::true_type) {
+    if (first == last) {
+        return first; // no segment to probe (nor, at a joined view's end, a real one)
+    }
+    partition_step<Pred> step = {pred};
+    return segmented_search(first, last, step);
+}
+
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_rec(It first, It last, Pred& pred,
+                                                         segmented_iterator_tag, const C& cat) {
+    return partition_point_seg(first, last, pred, cat, is_searchable<It>());
+}
+
+template <class It, class S, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_entry(It first, S last, Pred& pred) {
+    typedef range_entry<It, S> in;
+    return partition_point_rec(first, in::end(first, last), pred, typename in::segmentation(),
+                               typename category_of<It>::type());
+}
+
+// lower_bound's test: the element is ordered before value (comp(x, value)).
+template <class Comp, class T>
+struct ordered_before {
+    Comp& comp;
+    const T& value;
+    template <class X>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(X&& x) const {
+        return static_cast<bool>(comp(x, value));
+    }
+};
+
+// upper_bound's test: value is not ordered before the element
+// (!comp(value, x)).
+template <class Comp, class T>
+struct not_after {
+    Comp& comp;
+    const T& value;
+    template <class X>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(X&& x) const {
+        return !static_cast<bool>(comp(value, x));
+    }
+};
+
+// is_partitioned's scans: the first element whose test gives Passing.
+template <bool Passing, class Pred>
+struct passes_test {
+    Pred& pred;
+    template <class It>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(It it) const {
+        return static_cast<bool>(pred(*it)) == Passing;
+    }
+};
+
+template <bool Passing, class It, class S, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It scan_flat(It first, S last, Pred& pred,
+                                               const std::forward_iterator_tag&) {
+    for (; first != last; ++first) {
+        if (static_cast<bool>(pred(*first)) == Passing) {
+            break;
+        }
+    }
+    return first;
+}
+
+// Random access: the same scan, four elements a loop trip.
+template <bool Passing, class It, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It scan_flat(It first, It last, Pred& pred,
+                                               const std::random_access_iterator_tag&) {
+    passes_test<Passing, Pred> test = {pred};
+    return unrolled_find_if(first, last, test);
+}
+
+template <bool Passing, class It, class S, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It scan_rec(It first, S last, Pred& pred,
+                                              non_segmented_iterator_tag, const C& cat) {
+    return scan_flat<Passing>(first, last, pred, cat);
+}
+
+template <bool Passing, class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR It scan_rec(It first, It last, Pred& pred, segmented_iterator_tag,
+                                       const C&);
+
+// The early-exit walk's step: a piece's scan, stopping at the first hit.
+template <bool Passing, class Pred>
+struct scan_step {
+    Pred& pred;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) const {
+        return scan_rec<Passing>(a, b, pred, typename segmentation_of<L>::type(),
+                                 typename category_of<L>::type());
+    }
+};
+
+template <bool Passing, class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It scan_rec(It first, It last, Pred& pred, segmented_iterator_tag,
+                                              const C&) {
+    scan_step<Passing, Pred> step = {pred};
+    return segmented_walk_until(first, last, step);
+}
+
+// equal_range: lower_bound, then upper_bound over what is left. Over
+// segments that jump the upper end is searched near the lower one: an equal
+// run mostly ends in the segment where it starts.
+template <class It, class S, class Lower, class Upper, class Seg, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_rec(It first, S last, Lower& lower, Upper& upper, Seg seg, const C& cat) {
+    const It l = partition_point_rec(first, last, lower, seg, cat);
+    return std::pair<It, It>(l, partition_point_rec(l, last, upper, seg, cat));
+}
+
+template <class It, class Lower, class Upper, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_seg(It first, It last, Lower& lower, Upper& upper, const C& cat, std::false_type) {
+    const It l = partition_point_seg(first, last, lower, cat, std::false_type());
+    return std::pair<It, It>(l, partition_point_seg(l, last, upper, cat, std::false_type()));
+}
+
+template <class It, class Lower, class Upper, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_seg(It first, It last, Lower& lower, Upper& upper, const C& cat, std::true_type) {
+    const It l = partition_point_seg(first, last, lower, cat, std::true_type());
+    if (l == last) {
+        return std::pair<It, It>(l, l);
+    }
+    partition_step<Upper> step = {upper};
+    return std::pair<It, It>(l, segmented_search_near(l, last, step));
+}
+
+template <class It, class Lower, class Upper, class C>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+equal_range_rec(It first, It last, Lower& lower, Upper& upper, segmented_iterator_tag,
+                const C& cat) {
+    return equal_range_seg(first, last, lower, upper, cat, is_searchable<It>());
+}
+
+// The first failing element, then none passing after it.
+template <class It, class S, class Pred, class Seg, class C>
+TESSEL_CONTAINER_CONSTEXPR inline bool is_partitioned_rec(It first, S last, Pred& pred, Seg seg,
+                                                          const C& cat) {
+    first = scan_rec<false>(first, last, pred, seg, cat);
+    if (first == last) {
+        return true;
+    }
+    ++first;
+    return scan_rec<true>(first, last, pred, seg, cat) == last;
+}
+
+} // namespace detail_algo
+
+// ---- partition_point, is_partitioned
+
+template <class It, class S, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_partition_point(It first, S last, Pred pred) {
+    return detail_algo::partition_point_entry(first, last, pred);
+}
+
+template <class R, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_partition_point(R&& r, Pred pred) {
+    static_assert(
+        detail_algo::is_borrowed<R>::value,
+        "segmented_partition_point: the position found would dangle in a temporary range");
+    return segmented_partition_point(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
+}
+
+template <class It, class S, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline bool segmented_is_partitioned(It first, S last, Pred pred) {
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::is_partitioned_rec(first, in::end(first, last), pred,
+                                           typename in::segmentation(),
+                                           typename detail_algo::category_of<It>::type());
+}
+
+template <class R, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
+    segmented_is_partitioned(R&& r, Pred pred) {
+    return segmented_is_partitioned(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
+}
+
+// ---- lower_bound, upper_bound
+
+template <class It, class S, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_lower_bound(It first, S last, const T& value,
+                                                           Comp comp) {
+    detail_algo::ordered_before<Comp, T> pred = {comp, value};
+    return detail_algo::partition_point_entry(first, last, pred);
+}
+
+// Three arguments: an iterator, an end and a value (the range form below
+// takes a range, a value and a comparator).
+template <class It, class S, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
+    segmented_lower_bound(It first, S last, const T& value) {
+    return segmented_lower_bound(first, last, value, segmented_default_less());
+}
+
+template <class It, class S, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_upper_bound(It first, S last, const T& value,
+                                                           Comp comp) {
+    detail_algo::not_after<Comp, T> pred = {comp, value};
+    return detail_algo::partition_point_entry(first, last, pred);
+}
+
+template <class It, class S, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
+    segmented_upper_bound(It first, S last, const T& value) {
+    return segmented_upper_bound(first, last, value, segmented_default_less());
+}
+
+template <class R, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_lower_bound(R&& r, const T& value, Comp comp) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_lower_bound: the position found would dangle in a temporary range");
+    return segmented_lower_bound(detail_algo::range_begin(r), detail_algo::range_end(r), value,
+                                 comp);
+}
+
+template <class R, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_lower_bound(R&& r, const T& value) {
+    return segmented_lower_bound(std::forward<R>(r), value, segmented_default_less());
+}
+
+template <class R, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_upper_bound(R&& r, const T& value, Comp comp) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_upper_bound: the position found would dangle in a temporary range");
+    return segmented_upper_bound(detail_algo::range_begin(r), detail_algo::range_end(r), value,
+                                 comp);
+}
+
+template <class R, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_upper_bound(R&& r, const T& value) {
+    return segmented_upper_bound(std::forward<R>(r), value, segmented_default_less());
+}
+
+// ---- equal_range, binary_search
+
+// lower_bound, then upper_bound over what is left: two searches (and one
+// probe), each with the bound of one. An iterator and const_iterator pair is
+// brought to one type first, so that both ends of the answer have it.
+template <class It, class S, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
+segmented_equal_range(It first, S last, const T& value, Comp comp) {
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::ordered_before<Comp, T> lower = {comp, value};
+    detail_algo::not_after<Comp, T> upper = {comp, value};
+    return detail_algo::equal_range_rec(first, in::end(first, last), lower, upper,
+                                        typename in::segmentation(),
+                                        typename detail_algo::category_of<It>::type());
+}
+
+template <class It, class S, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, std::pair<It, It>>::type
+    segmented_equal_range(It first, S last, const T& value) {
+    return segmented_equal_range(first, last, value, segmented_default_less());
+}
+
+template <class It, class S, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline bool segmented_binary_search(It first, S last, const T& value,
+                                                               Comp comp) {
+    typedef detail_algo::range_entry<It, S> in;
+    const typename in::end_type end = in::end(first, last);
+    const It lower = segmented_lower_bound(first, end, value, comp);
+    return lower != end && !static_cast<bool>(comp(value, *lower));
+}
+
+template <class It, class S, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, bool>::type
+    segmented_binary_search(It first, S last, const T& value) {
+    return segmented_binary_search(first, last, value, segmented_default_less());
+}
+
+template <class R, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            std::pair<typename detail_algo::range_iterator<R>::type,
+                                      typename detail_algo::range_iterator<R>::type>>::type
+    segmented_equal_range(R&& r, const T& value, Comp comp) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_equal_range: the positions found would dangle in a temporary range");
+    return segmented_equal_range(detail_algo::range_begin(r), detail_algo::range_end(r), value,
+                                 comp);
+}
+
+template <class R, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            std::pair<typename detail_algo::range_iterator<R>::type,
+                                      typename detail_algo::range_iterator<R>::type>>::type
+    segmented_equal_range(R&& r, const T& value) {
+    return segmented_equal_range(std::forward<R>(r), value, segmented_default_less());
+}
+
+template <class R, class T, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
+    segmented_binary_search(R&& r, const T& value, Comp comp) {
+    return segmented_binary_search(detail_algo::range_begin(r), detail_algo::range_end(r), value,
+                                   comp);
+}
+
+template <class R, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
+    segmented_binary_search(R&& r, const T& value) {
+    return segmented_binary_search(detail_algo::range_begin(r), detail_algo::range_end(r), value,
+                                   segmented_default_less());
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
