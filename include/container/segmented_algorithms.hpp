@@ -14,7 +14,7 @@
 
 /// \defgroup sorting Sorting
 /// \brief Whether a range is sorted, and how far; its smallest and largest
-/// elements.
+/// elements; the binary searches of a partitioned range.
 
 /// \defgroup numeric Numeric
 /// \brief Folds of a range into one value.
