@@ -413,8 +413,7 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
 /// \tparam T The type of `value`.
 /// \tparam Comp A copy-constructible strict weak ordering, called as
-/// `comp(*it, value)` and `comp(value, *it)`, whose result converts to
-/// `bool`. It may be copied.
+/// `comp(*it, value)`, whose result converts to `bool`. It may be copied.
 /// \param first The first position of the range.
 /// \param last The end of the range.
 /// \param value The value searched for.
@@ -443,6 +442,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_lower_bound(It first, S last, con
 
 // Three arguments: an iterator, an end and a value (the range form below
 // takes a range, a value and a comparator).
+
 /// \ingroup sorting
 /// \brief The first element of `[first, last)` not ordered before `value`, or
 /// the end, under `<`:
@@ -486,8 +486,7 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
 /// \tparam T The type of `value`.
 /// \tparam Comp A copy-constructible strict weak ordering, called as
-/// `comp(*it, value)` and `comp(value, *it)`, whose result converts to
-/// `bool`. It may be copied.
+/// `comp(value, *it)`, whose result converts to `bool`. It may be copied.
 /// \param first The first position of the range.
 /// \param last The end of the range.
 /// \param value The value searched for.
