@@ -6,14 +6,18 @@
 /// `is_sorted.hpp`, ...).
 
 /// \defgroup nonmodifying Non-modifying
-/// \brief Algorithms that read the range: a visit of every element and the
-/// backward searches.
+/// \brief Algorithms that read the range: visits of its elements, counts,
+/// tests and searches.
 
 /// \defgroup modifying Modifying
 /// \brief Algorithms that write the range's elements, or copy them out.
 
 /// \defgroup sorting Sorting
-/// \brief Whether a range is sorted, and how far.
+/// \brief Whether a range is sorted, and how far; its smallest and largest
+/// elements; the binary searches of a partitioned range.
+
+/// \defgroup numeric Numeric
+/// \brief Folds of a range into one value.
 
 #ifndef TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP
 #define TESSEL_CONTAINER_SEGMENTED_ALGORITHMS_HPP

@@ -247,6 +247,11 @@ public:
     // Over a random-access outer range segments jump as its iterators do,
     // so that the binary searches can halve the segments between two
     // positions. Positions of elements still only step.
+
+    /// \brief Moves `n` inner ranges on (back for a negative `n`); only over
+    /// a random-access outer range.
+    /// \param n The number of inner ranges to move by.
+    /// \return `*this`.
     template <class O = Outer, class = typename std::enable_if<detail_algo::is_random_access<
                                    typename detail_algo::category_of<O>::type>::value>::type>
     TESSEL_CONTAINER_CONSTEXPR joined_segment&
@@ -274,7 +279,13 @@ private:
     Outer m_last;
 };
 
-// The number of segments from b to a, where segments jump.
+/// \ingroup adapters
+/// \brief The number of inner ranges from `b` to `a`, two segments of one
+/// joined range over a random-access outer range.
+/// \tparam Outer The outer range's iterator, a random-access one.
+/// \param a The later segment.
+/// \param b The earlier segment.
+/// \return `a.outer() - b.outer()`.
 template <class Outer>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
     detail_algo::is_random_access<typename detail_algo::category_of<Outer>::type>::value,

@@ -1,6 +1,9 @@
-// segmented_accumulate: the left fold of a range, acc = op(std::move(acc), x)
-// for every element x in range order from init (acc = std::move(acc) + x
-// without an operation), as the standard's accumulate. Over a segmented
+/// \file
+/// \brief `segmented_accumulate`: the left fold of a range,
+/// `acc = op(std::move(acc), x)` for every element `x` in range order from
+/// `init`.
+//
+// Over a segmented
 // range the accumulator is handed from piece to piece and every piece runs
 // the plain fold over its elements, so the operation sees the same
 // arguments in the same order as one flat loop: a floating-point sum is bit
@@ -59,6 +62,34 @@ TESSEL_CONTAINER_CONSTEXPR inline T accumulate_dispatch(It first, It last, T acc
 
 } // namespace detail_algo
 
+/// \ingroup numeric
+/// \brief The left fold of `[first, last)` with `op`, from `init`.
+///
+/// Starting from `acc = init`, `acc = op(std::move(acc), x)` for every
+/// element `x` of the range, in order; exactly std::accumulate's left fold,
+/// never regrouped. Over a segmented range the accumulator is handed from
+/// segment to segment, so `op` sees the same arguments in the same order as
+/// one flat loop: a floating-point sum is bit for bit the flat one.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The accumulator type: move-constructible and move-assignable.
+/// \tparam Op A copy-constructible binary operation, called as
+/// `op(std::move(acc), *it)`, whose result can be assigned to a `T`. It may
+/// be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param init The initial value of the accumulator.
+/// \param op The operation.
+/// \return The final value of the accumulator (`init` for an empty range).
+/// \pre `[first, last)` is a valid range. `op` neither changes the
+/// elements nor invalidates an iterator of the range.
+/// \par Complexity
+/// Exactly `N` applications of `op`, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class T, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline T segmented_accumulate(It first, S last, T init, Op op) {
     typedef detail_algo::range_entry<It, S> in;
@@ -70,6 +101,32 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_accumulate(It first, S last, T ini
 
 // Three-argument form: an iterator, an end and init (the range form below
 // takes a range, init and an operation).
+
+/// \ingroup numeric
+/// \brief The sum of `init` and the elements of `[first, last)`, left to
+/// right.
+///
+/// Starting from `acc = init`, `acc = std::move(acc) + x` for every element
+/// `x` of the range, in order; exactly std::accumulate's left fold, never
+/// regrouped. Over a segmented range the accumulator is handed from segment
+/// to segment, so the additions are those of one flat loop, in its order: a
+/// floating-point sum is bit for bit the flat one.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The accumulator type: move-constructible and move-assignable,
+/// with `std::move(acc) + *it` assignable to it.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param init The initial value of the accumulator.
+/// \return The final value of the accumulator (`init` for an empty range).
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` additions, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, T>::type
@@ -77,7 +134,24 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_accumulate(std::move(first), last, std::move(init), segmented_default_plus());
 }
 
-// The range forms: the iterator forms over begin(r), end(r).
+/// \ingroup numeric
+/// \brief The left fold of the range `r` with `op`, from `init`:
+/// segmented_accumulate(begin(r), end(r), std::move(init), op).
+///
+/// A call with an iterator and its end as the first two arguments (an array
+/// and a pointer among them) is the iterator form without an operation.
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T As for the iterator form.
+/// \tparam Op As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param init The initial value of the accumulator.
+/// \param op The operation.
+/// \return The final value of the accumulator.
+/// \par Complexity
+/// Exactly `N` applications of `op`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
@@ -86,6 +160,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                 std::move(init), op);
 }
 
+/// \ingroup numeric
+/// \brief The sum of `init` and the elements of the range `r`, left to
+/// right: segmented_accumulate(begin(r), end(r), std::move(init)).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T As for the iterator form.
+/// \param r The range.
+/// \param init The initial value of the accumulator.
+/// \return The final value of the accumulator.
+/// \par Complexity
+/// Exactly `N` additions, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type

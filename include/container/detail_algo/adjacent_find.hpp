@@ -1,6 +1,7 @@
-// segmented_adjacent_find: the first element of a range that equals the
-// element after it (or that a binary predicate relates to it), or the
-// range's end when no two neighbours do.
+/// \file
+/// \brief `segmented_adjacent_find`: the first element of a range that
+/// equals the element after it (or that a binary predicate relates to it),
+/// or the range's end when no two neighbours do.
 //
 // The search is is_sorted_until's: each element tested with its predecessor,
 // pred(*prev, *next) in place of comp(*next, *prev), so over a segmented
@@ -69,6 +70,35 @@ TESSEL_CONTAINER_CONSTEXPR inline It adjacent_find_dispatch(It first, S last, Pr
 
 } // namespace detail_algo
 
+/// \ingroup nonmodifying
+/// \brief The first element of `[first, last)` that `pred` relates to the
+/// element after it, or the end when no two neighbours are so related.
+///
+/// Each element is tested with the one after it, the two in range order;
+/// over a segmented range a pair that straddles two segments is tested
+/// like any other.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible binary predicate, called as
+/// `pred(*i, *(i + 1))`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate.
+/// \return The position of the first element of the first such pair;
+/// otherwise the end of the range, as a position of the type of `first`
+/// that equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// For a non-empty range, exactly `min(i + 1, N - 1)` applications of
+/// `pred`, where `i` is the index of the element returned and `N` the
+/// length of the range; none for an empty one.
+/// \blockpath The last element of each segment is carried to the next
+/// non-empty one for the pair that straddles them; the answer is found one
+/// step back from the pair's second element (from the front again, with no
+/// further call of the predicate, for forward-only iterators).
+/// \nothrowown
 template <class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_adjacent_find(It first, S last, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
@@ -79,6 +109,34 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_adjacent_find(It first, S last, P
 
 // Two-argument form: an iterator and an end (the range form below takes a
 // range and a predicate).
+
+/// \ingroup nonmodifying
+/// \brief The first element of `[first, last)` that equals the element
+/// after it, or the end when no two neighbours are equal:
+/// segmented_adjacent_find with the predicate `a == b`.
+///
+/// Each element is tested with the one after it, the two in range order;
+/// over a segmented range a pair that straddles two segments is tested
+/// like any other.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \return The position of the first element of the first such pair;
+/// otherwise the end of the range, as a position of the type of `first`
+/// that equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// For a non-empty range, exactly `min(i + 1, N - 1)` applications of
+/// `==`, where `i` is the index of the element returned and `N` the
+/// length of the range; none for an empty one.
+/// \blockpath The last element of each segment is carried to the next
+/// non-empty one for the pair that straddles them; the answer is found one
+/// step back from the pair's second element (from the front again, with no
+/// further call of the predicate, for forward-only iterators).
+/// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
@@ -86,7 +144,28 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_adjacent_find(first, last, detail_algo::equal_elements());
 }
 
-// The range forms: a position in r, which must outlive the call.
+/// \ingroup nonmodifying
+/// \brief The first element of the range `r` that `pred` relates to the
+/// element after it, or the end of `r`: segmented_adjacent_find(begin(r),
+/// end(r), pred).
+///
+/// A call with an iterator and its end as its two arguments (an array and
+/// a pointer among them) is the iterator form without a predicate.
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param pred The predicate.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// For a non-empty range, exactly `min(i + 1, N - 1)` applications of
+/// `pred`, where `i` is the index of the element returned and `N` the
+/// length of the range; none for an empty one.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, Pred>::value,
@@ -97,6 +176,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_adjacent_find(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
 
+/// \ingroup nonmodifying
+/// \brief The first element of the range `r` that equals the element after
+/// it, or the end of `r`: segmented_adjacent_find(begin(r), end(r)).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \param r The range.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// For a non-empty range, exactly `min(i + 1, N - 1)` applications of
+/// `==`, where `i` is the index of the element returned and `N` the
+/// length of the range; none for an empty one.
+/// \rangeform
+/// \nothrowown
 template <class R>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,

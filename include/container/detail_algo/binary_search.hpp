@@ -292,11 +292,55 @@ TESSEL_CONTAINER_CONSTEXPR inline bool is_partitioned_rec(It first, S last, Pred
 
 // ---- partition_point, is_partitioned
 
+/// \ingroup sorting
+/// \brief The partition point of `[first, last)`: the first element for which
+/// `pred` does not hold, or the end.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate.
+/// \return The first position whose element fails `pred`; the end of the range,
+/// as a position of the type of `first` that equals `last`, when every element
+/// passes.
+/// \pre `[first, last)` is a valid range, partitioned with respect to `pred`:
+/// every element that passes comes before every element that fails.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `pred`, where `N` is the length of
+/// the range; iterator steps are linear in `N` for iterators that are not
+/// random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_partition_point(It first, S last, Pred pred) {
     return detail_algo::partition_point_entry(first, last, pred);
 }
 
+/// \ingroup sorting
+/// \brief The partition point of the range `r`:
+/// segmented_partition_point(begin(r), end(r), pred).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \param r The range, partitioned with respect to `pred`.
+/// \param pred The predicate.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `pred`, where `N` is the length
+/// of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -308,6 +352,28 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_partition_point(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
 
+/// \ingroup sorting
+/// \brief Whether every element of `[first, last)` for which `pred` holds
+/// comes before every element for which it does not.
+///
+/// The scan finds the first element that fails, then looks for one after it
+/// that passes, and stops there.
+///
+/// \tparam It An input iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate.
+/// \return Whether the range is partitioned by `pred` (`true` for an empty
+/// range).
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline bool segmented_is_partitioned(It first, S last, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
@@ -316,6 +382,19 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_is_partitioned(It first, S last
                                            typename detail_algo::category_of<It>::type());
 }
 
+/// \ingroup sorting
+/// \brief Whether the range `r` is partitioned by `pred`:
+/// segmented_is_partitioned(begin(r), end(r), pred).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param pred The predicate.
+/// \return As for the iterator form.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
@@ -325,6 +404,35 @@ TESSEL_CONTAINER_CONSTEXPR inline
 
 // ---- lower_bound, upper_bound
 
+/// \ingroup sorting
+/// \brief The first element of `[first, last)` not ordered before `value`, or
+/// the end, under `comp`.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`.
+/// \tparam Comp A copy-constructible strict weak ordering, called as
+/// `comp(*it, value)`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return The first position whose element is not ordered before `value`
+/// (`comp(*it, value)` is false); otherwise the end of the range,
+/// as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `comp(x, value)`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
+/// the range; iterator steps are linear in `N` for iterators that are not
+/// random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_lower_bound(It first, S last, const T& value,
                                                            Comp comp) {
@@ -334,6 +442,34 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_lower_bound(It first, S last, con
 
 // Three arguments: an iterator, an end and a value (the range form below
 // takes a range, a value and a comparator).
+
+/// \ingroup sorting
+/// \brief The first element of `[first, last)` not ordered before `value`, or
+/// the end, under `<`:
+/// segmented_lower_bound(first, last, value, segmented_default_less()).
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`, compared with the elements by `<`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \return The first position whose element is not ordered before `value`
+/// (`*it < value` is false); otherwise the end of the range,
+/// as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `x < value`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of
+/// the range; iterator steps are linear in `N` for iterators that are not
+/// random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
@@ -341,6 +477,35 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_lower_bound(first, last, value, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The first element of `[first, last)` that `value` is ordered before,
+/// or the end, under `comp`.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`.
+/// \tparam Comp A copy-constructible strict weak ordering, called as
+/// `comp(value, *it)`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return The first position whose element `value` is ordered before
+/// (`comp(value, *it)` is true); otherwise the end of the range,
+/// as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `!comp(value, x)`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
+/// the range; iterator steps are linear in `N` for iterators that are not
+/// random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_upper_bound(It first, S last, const T& value,
                                                            Comp comp) {
@@ -348,6 +513,33 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_upper_bound(It first, S last, con
     return detail_algo::partition_point_entry(first, last, pred);
 }
 
+/// \ingroup sorting
+/// \brief The first element of `[first, last)` that `value` is ordered before,
+/// or the end, under `<`:
+/// segmented_upper_bound(first, last, value, segmented_default_less()).
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`, compared with the elements by `<`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \return The first position whose element `value` is ordered before
+/// (`value < *it` is true); otherwise the end of the range,
+/// as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `!(value < x)`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of
+/// the range; iterator steps are linear in `N` for iterators that are not
+/// random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
@@ -355,6 +547,29 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_upper_bound(first, last, value, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The first element of the range `r` not ordered before `value`, under
+/// `comp`: segmented_lower_bound(begin(r), end(r), value, comp).
+///
+/// A call with an iterator, its end and a value (an array and a pointer
+/// among them) is the iterator form with `<`.
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam T The type of `value`.
+/// \tparam Comp As for the iterator form; it may be copied.
+/// \param r The range, partitioned with respect to `value` as for the
+/// iterator form.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length
+/// of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -366,6 +581,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                  comp);
 }
 
+/// \ingroup sorting
+/// \brief The first element of the range `r` not ordered before `value`, under
+/// `<`: segmented_lower_bound(begin(r), end(r), value).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam T The type of `value`.
+/// \param r The range, partitioned with respect to `value`.
+/// \param value The value searched for.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// About `log2(N) + O(1)` comparisons, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -374,6 +605,29 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_lower_bound(std::forward<R>(r), value, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The first element of the range `r` that `value` is ordered before,
+/// under `comp`: segmented_upper_bound(begin(r), end(r), value, comp).
+///
+/// A call with an iterator, its end and a value (an array and a pointer
+/// among them) is the iterator form with `<`.
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam T The type of `value`.
+/// \tparam Comp As for the iterator form; it may be copied.
+/// \param r The range, partitioned with respect to `value` as for the
+/// iterator form.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length
+/// of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -385,6 +639,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                  comp);
 }
 
+/// \ingroup sorting
+/// \brief The first element of the range `r` that `value` is ordered before,
+/// under `<`: segmented_upper_bound(begin(r), end(r), value).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam T The type of `value`.
+/// \param r The range, partitioned with respect to `value`.
+/// \param value The value searched for.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// About `log2(N) + O(1)` comparisons, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -398,6 +668,40 @@ TESSEL_CONTAINER_CONSTEXPR inline
 // lower_bound, then upper_bound over what is left: two searches (and one
 // probe), each with the bound of one. An iterator and const_iterator pair is
 // brought to one type first, so that both ends of the answer have it.
+/// \ingroup sorting
+/// \brief The subrange of `[first, last)` whose elements are equivalent to
+/// `value` under `comp`.
+///
+/// The lower end is searched for first, then the upper end over what is
+/// left after it.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`.
+/// \tparam Comp A copy-constructible strict weak ordering, called as
+/// `comp(*it, value)` and `comp(value, *it)`, whose result converts to
+/// `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return The pair (segmented_lower_bound, segmented_upper_bound): the
+/// subrange of the elements equivalent to `value`, empty where `value` would
+/// go when there are none. Both are positions of the type of `first`.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `comp(x, value)`, to `!comp(value, x)`, and `comp(x, value)` implies
+/// `!comp(value, x)`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
+/// the range (two searches); iterator steps are linear in `N` for iterators
+/// that are not random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
 segmented_equal_range(It first, S last, const T& value, Comp comp) {
@@ -409,6 +713,33 @@ segmented_equal_range(It first, S last, const T& value, Comp comp) {
                                         typename detail_algo::category_of<It>::type());
 }
 
+/// \ingroup sorting
+/// \brief The subrange of `[first, last)` whose elements are equivalent to
+/// `value` under `<`: segmented_equal_range(first, last, value,
+/// segmented_default_less()).
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`, compared with the elements by `<`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \return The pair (segmented_lower_bound, segmented_upper_bound): the
+/// subrange of the elements equivalent to `value`, empty where `value` would
+/// go when there are none. Both are positions of the type of `first`.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `x < value`, to `!(value < x)`, and `x < value` implies `!(value < x)`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of the
+/// range (two searches); iterator steps are linear in `N` for iterators that
+/// are not random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, std::pair<It, It>>::type
@@ -416,6 +747,38 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_equal_range(first, last, value, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief Whether `[first, last)` holds an element equivalent to `value` under
+/// `comp`.
+///
+/// segmented_lower_bound, then one more comparison with the element found.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`.
+/// \tparam Comp A copy-constructible strict weak ordering, called as
+/// `comp(*it, value)` and `comp(value, *it)`, whose result converts to
+/// `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return Whether the lower bound is an element and `comp(value, *it)` is
+/// false for it.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `comp(x, value)`, to `!comp(value, x)`, and `comp(x, value)` implies
+/// `!comp(value, x)`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
+/// the range; iterator steps are linear in `N` for iterators that are not
+/// random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline bool segmented_binary_search(It first, S last, const T& value,
                                                                Comp comp) {
@@ -425,6 +788,32 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_binary_search(It first, S last,
     return lower != end && !static_cast<bool>(comp(value, *lower));
 }
 
+/// \ingroup sorting
+/// \brief Whether `[first, last)` holds an element equivalent to `value` under
+/// `<`: segmented_binary_search(first, last, value,
+/// segmented_default_less()).
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of `value`, compared with the elements by `<`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value searched for.
+/// \return Whether an element `x` with `!(x < value) && !(value < x)` is in
+/// the range.
+/// \pre `[first, last)` is a valid range, partitioned with respect to
+/// `x < value`, to `!(value < x)`, and `x < value` implies `!(value < x)`.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of
+/// the range; iterator steps are linear in `N` for iterators that are not
+/// random-access.
+/// \blockpath Where the segment iterator jumps (`s += n`) and measures
+/// (`b - a`), the segments are binary-searched by their first elements (at
+/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
+/// then only the segment that holds the answer is searched. Other segmented
+/// iterators, and sentinel ends, take the flat search.
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, bool>::type
@@ -432,6 +821,30 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_binary_search(first, last, value, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The subrange of the range `r` whose elements are equivalent to
+/// `value`, under `comp`:
+/// segmented_equal_range(begin(r), end(r), value, comp).
+///
+/// A call with an iterator, its end and a value (an array and a pointer
+/// among them) is the iterator form with `<`.
+///
+/// The positions point into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam T The type of `value`.
+/// \tparam Comp As for the iterator form; it may be copied.
+/// \param r The range, partitioned with respect to `value` as for the
+/// iterator form.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return A pair of positions in `r` of its begin's type.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length
+/// of `r` (two searches).
+/// \rangeform
+/// \nothrowown
 template <class R, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -444,6 +857,25 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                  comp);
 }
 
+/// \ingroup sorting
+/// \brief The subrange of the range `r` whose elements are equivalent to
+/// `value`, under `<`:
+/// segmented_equal_range(begin(r), end(r), value).
+///
+/// The positions point into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam T The type of `value`.
+/// \param r The range, partitioned with respect to `value` as for the
+/// iterator form.
+/// \param value The value searched for.
+/// \return A pair of positions in `r` of its begin's type.
+/// \par Complexity
+/// About `log2(N) + O(1)` comparisons, where `N` is the length
+/// of `r` (two searches).
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -453,6 +885,26 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_equal_range(std::forward<R>(r), value, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief Whether the range `r` holds an element equivalent to `value`, under
+/// `comp`: segmented_binary_search(begin(r), end(r), value, comp).
+///
+/// A call with an iterator, its end and a value (an array and a pointer
+/// among them) is the iterator form with `<`.
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T The type of `value`.
+/// \tparam Comp As for the iterator form; it may be copied.
+/// \param r The range, partitioned with respect to `value` as for the
+/// iterator form.
+/// \param value The value searched for.
+/// \param comp The comparator.
+/// \return As for the iterator form.
+/// \par Complexity
+/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length
+/// of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, bool>::type
@@ -461,6 +913,21 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                    comp);
 }
 
+/// \ingroup sorting
+/// \brief Whether the range `r` holds an element equivalent to `value`, under
+/// `<`: segmented_binary_search(begin(r), end(r), value).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T The type of `value`.
+/// \param r The range, partitioned with respect to `value` as for the
+/// iterator form.
+/// \param value The value searched for.
+/// \return As for the iterator form.
+/// \par Complexity
+/// About `log2(N) + O(1)` comparisons, where `N` is the length
+/// of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, bool>::type

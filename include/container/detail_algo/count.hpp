@@ -1,5 +1,7 @@
-// segmented_count, segmented_count_if: the number of elements of a range that
-// equal a value or satisfy a predicate, as the iterator's difference type.
+/// \file
+/// \brief `segmented_count`, `segmented_count_if`: the number of elements of
+/// a range that equal a value or satisfy a predicate.
+//
 // Over a segmented range every piece counts its own elements with the plain
 // loop, from zero in a local counter (a count kept behind a reference could,
 // for all the compiler knows, be one of the elements, and would go to memory
@@ -63,6 +65,27 @@ count_if_dispatch(It first, It last, Pred& pred, segmented_iterator_tag, C) {
 
 } // namespace detail_algo
 
+/// \ingroup nonmodifying
+/// \brief The number of elements of `[first, last)` for which `pred` holds.
+///
+/// Each segment counts its own elements into a local counter, added to the
+/// total once per segment.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate.
+/// \return The count, as the difference type of `It`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` applications of `pred`, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
 segmented_count_if(It first, S last, Pred pred) {
@@ -72,13 +95,45 @@ segmented_count_if(It first, S last, Pred pred) {
                                           typename detail_algo::category_of<It>::type());
 }
 
+/// \ingroup nonmodifying
+/// \brief The number of elements of `[first, last)` that equal `value`.
+///
+/// segmented_count_if with the predicate `x == value`.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T A type whose values compare with the elements by `x == value`,
+/// whose result converts to `bool`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value to count.
+/// \return The count, as the difference type of `It`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` comparisons, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
 segmented_count(It first, S last, const T& value) {
     return segmented_count_if(std::move(first), last, detail_algo::equal_to_value<T>{value});
 }
 
-// The range forms: the iterator forms over begin(r), end(r).
+/// \ingroup nonmodifying
+/// \brief The number of elements of the range `r` for which `pred` holds:
+/// segmented_count_if(begin(r), end(r), pred).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param pred The predicate.
+/// \return The count, as the difference type of `r`'s iterator.
+/// \par Complexity
+/// Exactly `N` applications of `pred`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -88,6 +143,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_count_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
 
+/// \ingroup nonmodifying
+/// \brief The number of elements of the range `r` that equal `value`:
+/// segmented_count(begin(r), end(r), value).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T As for the iterator form.
+/// \param r The range.
+/// \param value The value to count.
+/// \return The count, as the difference type of `r`'s iterator.
+/// \par Complexity
+/// Exactly `N` comparisons, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,

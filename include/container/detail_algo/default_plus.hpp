@@ -1,6 +1,6 @@
-// The operation of the numeric folds without one: a + b, with the
-// arguments forwarded, so that a moved accumulator is added as an rvalue
-// (std::move(acc) + x, as the standard's accumulate writes it).
+/// \file
+/// \brief segmented_default_plus: the operation of the numeric folds without
+/// one.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_DEFAULT_PLUS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_DEFAULT_PLUS_HPP
 
@@ -11,7 +11,15 @@
 namespace tessel {
 namespace container {
 
+/// \ingroup numeric
+/// \brief The operation of the numeric folds' forms without one: `a + b`,
+/// with the arguments forwarded, so that a moved accumulator is added as an
+/// rvalue (`std::move(acc) + x`, as std::accumulate writes it).
 struct segmented_default_plus {
+    /// \brief The sum of `a` and `b`.
+    /// \param a The left operand, forwarded.
+    /// \param b The right operand, forwarded.
+    /// \return `std::forward<A>(a) + std::forward<B>(b)`.
     template <class A, class B>
     TESSEL_CONTAINER_CONSTEXPR auto operator()(A&& a, B&& b) const
         -> decltype(std::forward<A>(a) + std::forward<B>(b)) {

@@ -1,6 +1,9 @@
-// segmented_find, segmented_find_if, segmented_find_if_not: the first element
-// of a range that equals a value, satisfies a predicate or does not, or the
-// range's end when there is none. Over a segmented range the early-exit walk
+/// \file
+/// \brief `segmented_find`, `segmented_find_if`, `segmented_find_if_not`:
+/// the first element of a range that equals a value, satisfies a predicate
+/// or does not, or the range's end when there is none.
+//
+// Over a segmented range the early-exit walk
 // hands out the pieces front to back, each searched with the plain loop (four
 // elements a loop trip over random-access pieces), and the first hit ends the
 // walk; the value and _if_not forms are find_if with a predicate adaptor, so
@@ -74,6 +77,29 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_if_dispatch(It first, It last, Pred& p
 } // namespace detail_algo
 
 // The end first: first itself is then moved on (it may be move-only).
+
+/// \ingroup nonmodifying
+/// \brief The first element of `[first, last)` for which `pred` holds, or
+/// the end when none does.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate.
+/// \return The position of the first such element; otherwise the end of
+/// the range, as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of the range
+/// (one per element before the one returned, and that one).
+/// \blockpath The segments are searched front to back, and the search ends
+/// in the first segment that holds a hit.
+/// \nothrowown
 template <class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_if(It first, S last, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
@@ -82,17 +108,76 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_if(It first, S last, Pred pr
                                          typename detail_algo::category_of<It>::type());
 }
 
+/// \ingroup nonmodifying
+/// \brief The first element of `[first, last)` for which `pred` does not
+/// hold, or the end when there is none: segmented_find_if with `!pred(x)`.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A copy-constructible predicate callable with the result of
+/// `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate.
+/// \return The position of the first such element; otherwise the end of
+/// the range, as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of the range
+/// (one per element before the one returned, and that one).
+/// \blockpath The segments are searched front to back, and the search ends
+/// in the first segment that holds a hit.
+/// \nothrowown
 template <class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_if_not(It first, S last, Pred pred) {
     return segmented_find_if(std::move(first), last, detail_algo::negated<Pred>{pred});
 }
 
+/// \ingroup nonmodifying
+/// \brief The first element of `[first, last)` that equals `value`, or the
+/// end when none does: segmented_find_if with `x == value`.
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T A type whose values compare with the elements by `x == value`,
+/// whose result converts to `bool`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value to find.
+/// \return The position of the first such element; otherwise the end of
+/// the range, as a position of the type of `first` that equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `N` comparisons, where `N` is the length of the range (one per
+/// element before the one returned, and that one).
+/// \blockpath The segments are searched front to back, and the search ends
+/// in the first segment that holds a hit.
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find(It first, S last, const T& value) {
     return segmented_find_if(std::move(first), last, detail_algo::equal_to_value<T>{value});
 }
 
-// The range forms: a position in r, which must outlive the call.
+/// \ingroup nonmodifying
+/// \brief The first element of the range `r` for which `pred` holds, or the end
+/// of `r`: segmented_find_if(begin(r), end(r), pred).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param pred The predicate.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -103,6 +188,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_find_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
 
+/// \ingroup nonmodifying
+/// \brief The first element of the range `r` for which `pred` does not hold, or
+/// the end of `r`: segmented_find_if_not(begin(r), end(r), pred).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam Pred As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param pred The predicate.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// At most `N` applications of `pred`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -113,6 +214,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_find_if_not(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
 
+/// \ingroup nonmodifying
+/// \brief The first element of the range `r` that equals `value`, or the end of
+/// `r`: segmented_find(begin(r), end(r), value).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam T As for the iterator form.
+/// \param r The range.
+/// \param value The value to find.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// At most `N` comparisons, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,

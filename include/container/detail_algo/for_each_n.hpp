@@ -1,7 +1,10 @@
-// segmented_for_each_n: apply a function object to the n elements from a
-// start position, in order, and return the position after the last of them
-// (the start itself for a count of zero or less). As in segmented_for_each,
-// one function object serves every piece, moved in and never copied.
+/// \file
+/// \brief `segmented_for_each_n`: apply a function object to the `n`
+/// elements from a start position, in order, and return the position after
+/// the last of them.
+//
+// As in segmented_for_each, one function object serves every piece, moved
+// in and never copied.
 //
 // There is no end position: the walk is driven by the count, as for
 // segmented_generate_n. Inside a contiguous segment the number of elements
@@ -149,7 +152,37 @@ TESSEL_CONTAINER_CONSTEXPR inline It for_each_n_dispatch(It first, Size n, F& f,
 
 } // namespace detail_algo
 
-// The function object is moved in; every element sees that one object.
+/// \ingroup nonmodifying
+/// \brief Applies `f` to the `n` elements from `first` on, in order, and
+/// returns the position just past the last of them.
+///
+/// `f` is moved in and never copied: every call, in every segment, is made
+/// on that one object, so a move-only `F` works and `F` need not be
+/// assignable. The object is not handed back (as std::for_each_n). A count
+/// of zero or less visits nothing and calls nothing.
+///
+/// \tparam It An input iterator (the block path needs a segmented one,
+/// whose local iterators are forward iterators at least); a move-only one is
+/// accepted off the block path.
+/// \tparam Size An integer type.
+/// \tparam F A move-constructible function object callable with the result
+/// of `*first`.
+/// \param first The first position of the range.
+/// \param n How many elements to visit.
+/// \param f The function object, applied to each element; a result it
+/// returns is ignored.
+/// \return The position `n` elements past `first` (`first` itself when
+/// `n <= 0`).
+/// \pre `[first, first + n)` is a valid range: `n` elements follow `first`.
+/// \par Complexity
+/// Exactly `max(n, 0)` applications of `f`.
+/// \par Block path
+/// Taken when `It` is segmented (see segmented_iterator_traits): in each
+/// segment the number of elements to visit is worked out once, as the
+/// smaller of the count left and the segment's length, and a plain loop
+/// visits them; other iterators take the plain counted loop. There is no
+/// range form: the count is the range.
+/// \nothrowown
 template <class It, class Size, class F>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_for_each_n(It first, Size n, F f) {
     return detail_algo::for_each_n_dispatch(std::move(first), n, f,

@@ -1,7 +1,10 @@
-// segmented_min_element, segmented_max_element, segmented_minmax_element: the
-// first smallest element of a range, its first largest element, and the pair
-// (first smallest, last largest), with < or a comparator; the range's end
-// (a pair of it) when the range is empty.
+/// \file
+/// \brief `segmented_min_element`, `segmented_max_element`,
+/// `segmented_minmax_element`: the first smallest element of a range, its
+/// first largest element, and the pair (first smallest, last largest).
+//
+// With < or a comparator; the range's end (a pair of it) when the range is
+// empty.
 //
 // Each is one pass that keeps the best positions seen so far. Over a
 // segmented range every piece runs the plain loop over its local range with
@@ -301,6 +304,31 @@ minmax_element_dispatch(It first, It last, Comp& comp, segmented_iterator_tag) {
 
 } // namespace detail_algo
 
+/// \ingroup sorting
+/// \brief The first smallest element of `[first, last)` under `comp`, or the
+/// end when the range is empty.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Comp A copy-constructible strict weak ordering callable with two
+/// results of `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param comp The comparator: `comp(a, b)` when `a` is ordered before
+/// `b`.
+/// \return The position of the first smallest element: no element is
+/// ordered before it, and none before it is equivalent to it. For an empty
+/// range, the end of the range, as a position of the type of `first` that
+/// equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of the range.
+/// \blockpath The best elements found so far are carried from segment to
+/// segment, and a position of the whole range is built once per segment
+/// that improves on them.
+/// \nothrowown
 template <class It, class S, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_min_element(It first, S last, Comp comp) {
     typedef detail_algo::range_entry<It, S> in;
@@ -309,6 +337,31 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_min_element(It first, S last, Com
                                         typename in::segmentation());
 }
 
+/// \ingroup sorting
+/// \brief The first largest element of `[first, last)` under `comp`, or the
+/// end when the range is empty.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Comp A copy-constructible strict weak ordering callable with two
+/// results of `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param comp The comparator: `comp(a, b)` when `a` is ordered before
+/// `b`.
+/// \return The position of the first largest element: it is ordered before
+/// no element, and none before it is equivalent to it. For an empty range,
+/// the end of the range, as a position of the type of `first` that equals
+/// `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of the range.
+/// \blockpath The best elements found so far are carried from segment to
+/// segment, and a position of the whole range is built once per segment
+/// that improves on them.
+/// \nothrowown
 template <class It, class S, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_max_element(It first, S last, Comp comp) {
     typedef detail_algo::range_entry<It, S> in;
@@ -317,6 +370,37 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_max_element(It first, S last, Com
                                         typename in::segmentation());
 }
 
+/// \ingroup sorting
+/// \brief The first smallest and the last largest element of
+/// `[first, last)` under `comp`, or a pair of the end when the range is
+/// empty.
+///
+/// The elements are compared in pairs: the smaller of a pair against the
+/// smallest so far, the larger against the largest. Over a segmented range a
+/// pair may straddle two segments.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Comp A copy-constructible strict weak ordering callable with two
+/// results of `*first`, whose result converts to `bool`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param comp The comparator: `comp(a, b)` when `a` is ordered before
+/// `b`.
+/// \return The pair of the first smallest element (min_element's) and the
+/// last largest one: the last element ordered before no element, which is
+/// not max_element's first largest when several largest are equivalent.
+/// For an empty range, a pair of the end of the range, as positions of the
+/// type of `first` that equal `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `max(floor(3/2 (N - 1)), 0)` applications of the comparator,
+/// where `N` is the length of the range.
+/// \blockpath The best elements found so far are carried from segment to
+/// segment, and a position of the whole range is built once per segment
+/// that improves on them.
+/// \nothrowown
 template <class It, class S, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It> segmented_minmax_element(It first, S last,
                                                                              Comp comp) {
@@ -327,6 +411,31 @@ TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It> segmented_minmax_element(It 
 
 // Two-argument forms: an iterator and an end (the range forms below take a
 // range and a comparator).
+
+/// \ingroup sorting
+/// \brief The first smallest element of `[first, last)`, or the end when the
+/// range is empty:
+/// segmented_min_element(first, last, segmented_default_less()).
+///
+/// The elements are compared with `<` (segmented_default_less).
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \return The position of the first smallest element: no element is
+/// ordered before it, and none before it is equivalent to it. For an empty
+/// range, the end of the range, as a position of the type of `first` that
+/// equals `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of the range.
+/// \blockpath The best elements found so far are carried from segment to
+/// segment, and a position of the whole range is built once per segment
+/// that improves on them.
+/// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
@@ -334,6 +443,30 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_min_element(first, last, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The first largest element of `[first, last)`, or the end when the
+/// range is empty:
+/// segmented_max_element(first, last, segmented_default_less()).
+///
+/// The elements are compared with `<` (segmented_default_less).
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \return The position of the first largest element: it is ordered before
+/// no element, and none before it is equivalent to it. For an empty range,
+/// the end of the range, as a position of the type of `first` that equals
+/// `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of the range.
+/// \blockpath The best elements found so far are carried from segment to
+/// segment, and a position of the whole range is built once per segment
+/// that improves on them.
+/// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, It>::type
@@ -341,6 +474,35 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_max_element(first, last, segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The first smallest and the last largest element of
+/// `[first, last)`, or a pair of the end when the range is empty:
+/// segmented_minmax_element(first, last, segmented_default_less()).
+///
+/// The elements are compared with `<` (segmented_default_less).
+///
+/// The elements are compared in pairs: the smaller of a pair against the
+/// smallest so far, the larger against the largest. Over a segmented range a
+/// pair may straddle two segments.
+///
+/// \tparam It A forward iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \return The pair of the first smallest element (min_element's) and the
+/// last largest one: the last element ordered before no element, which is
+/// not max_element's first largest when several largest are equivalent.
+/// For an empty range, a pair of the end of the range, as positions of the
+/// type of `first` that equal `last`.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// At most `max(floor(3/2 (N - 1)), 0)` applications of the comparator,
+/// where `N` is the length of the range.
+/// \blockpath The best elements found so far are carried from segment to
+/// segment, and a position of the whole range is built once per segment
+/// that improves on them.
+/// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, std::pair<It, It>>::type
@@ -348,7 +510,26 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_minmax_element(first, last, segmented_default_less());
 }
 
-// The range forms: positions in r, which must outlive the call.
+/// \ingroup sorting
+/// \brief The first smallest element of the range `r` under `comp`:
+/// segmented_min_element(begin(r), end(r), comp).
+///
+/// A call with an iterator and its end as its two arguments (an array and
+/// a pointer among them) is the iterator form without a comparator.
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam Comp As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param comp The comparator.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, Comp>::value,
@@ -359,6 +540,21 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_min_element(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
 }
 
+/// \ingroup sorting
+/// \brief The first smallest element of the range `r`, with `<`:
+/// segmented_min_element(begin(r), end(r)).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \param r The range.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -367,6 +563,26 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_min_element(std::forward<R>(r), segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The first largest element of the range `r` under `comp`:
+/// segmented_max_element(begin(r), end(r), comp).
+///
+/// A call with an iterator and its end as its two arguments (an array and
+/// a pointer among them) is the iterator form without a comparator.
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam Comp As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param comp The comparator.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, Comp>::value,
@@ -377,6 +593,21 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_max_element(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
 }
 
+/// \ingroup sorting
+/// \brief The first largest element of the range `r`, with `<`:
+/// segmented_max_element(begin(r), end(r)).
+///
+/// The position points into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \param r The range.
+/// \return A position in `r` of its begin's type.
+/// \par Complexity
+/// Exactly `max(N - 1, 0)` applications of the comparator, where `N` is
+/// the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,
@@ -385,6 +616,27 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_max_element(std::forward<R>(r), segmented_default_less());
 }
 
+/// \ingroup sorting
+/// \brief The first smallest and the last largest element of the range `r`
+/// under `comp`:
+/// segmented_minmax_element(begin(r), end(r), comp).
+///
+/// A call with an iterator and its end as its two arguments (an array and
+/// a pointer among them) is the iterator form without a comparator.
+///
+/// The positions point into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \tparam Comp As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param comp The comparator.
+/// \return A pair of positions in `r` of its begin's type.
+/// \par Complexity
+/// At most `max(floor(3/2 (N - 1)), 0)` applications of the comparator,
+/// where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Comp>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, Comp>::value,
@@ -397,6 +649,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_minmax_element(detail_algo::range_begin(r), detail_algo::range_end(r), comp);
 }
 
+/// \ingroup sorting
+/// \brief The first smallest and the last largest element of the range
+/// `r`, with `<`:
+/// segmented_minmax_element(begin(r), end(r)).
+///
+/// The positions point into `r`, which must outlive the call: `r` is an
+/// lvalue or a borrowed range (see enable_borrowed_range). Any other rvalue
+/// is refused at compile time.
+/// \tparam R A range.
+/// \param r The range.
+/// \return A pair of positions in `r` of its begin's type.
+/// \par Complexity
+/// At most `max(floor(3/2 (N - 1)), 0)` applications of the comparator,
+/// where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value,

@@ -117,9 +117,10 @@ struct is_range_form
 /// range object itself is a temporary: `std::false_type` unless
 /// specialised.
 ///
-/// The range forms that hand back a position into their range
-/// (segmented_is_sorted_until(), segmented_find_end(),
-/// segmented_find_last_if()) refuse an rvalue range at compile time unless
+/// The range forms that hand back a position into their range (the searches
+/// such as segmented_find(), segmented_find_last_if(), segmented_find_end() and
+/// segmented_adjacent_find(), segmented_min_element() and its kin,
+/// segmented_is_sorted_until()) refuse an rvalue range at compile time unless
 /// it is borrowed: a view whose positions point into storage it does not own
 /// says so by specialising this trait as `std::true_type` (joined_view does).
 /// From C++20 `std::ranges::enable_borrowed_range` says the same and is

@@ -1,7 +1,10 @@
-// segmented_reduce and segmented_transform_reduce: the sum of a range (of
-// transform(x) for every element x) under an operation that is associative
-// and commutative, as the standard's reduce and transform_reduce, which may
-// group and order the operations as they like. reduce is transform_reduce
+/// \file
+/// \brief `segmented_reduce` and `segmented_transform_reduce`: the sum of a
+/// range (of `transform(x)` for every element `x`) under an operation that
+/// is associative and commutative, grouped and ordered as the loop likes.
+//
+// As the standard's reduce and transform_reduce, they may group and order
+// the operations as they like. reduce is transform_reduce
 // with the identity as its transform, so both share one loop.
 //
 // That licence is what makes the loop fast: a random-access piece of 16
@@ -124,6 +127,41 @@ TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_dispatch(It first, It last,
 
 } // namespace detail_algo
 
+/// \ingroup numeric
+/// \brief The sum under `reduce`, from `init`, of `transform(x)` for every
+/// element `x` of `[first, last)`.
+///
+/// The operations may be grouped and ordered in any way: a random-access
+/// piece of 16 elements or more is summed into eight partial sums, started
+/// from pairs of elements and folded together at the end of the piece;
+/// shorter pieces, other iterators and sentinel ends take the left fold.
+/// `reduce` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of the sum: move-constructible and move-assignable.
+/// \tparam R A copy-constructible binary operation, callable with any mix of
+/// `T` rvalues and results of `transform`, whose result converts to `T`. It
+/// may be copied.
+/// \tparam U A copy-constructible unary operation callable with the result
+/// of `*first`. It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param init The initial value of the sum.
+/// \param reduce The operation that sums.
+/// \param transform The operation applied to each element.
+/// \return The sum (`init` for an empty range).
+/// \pre `[first, last)` is a valid range. Neither operation changes the
+/// elements nor invalidates an iterator of the range.
+/// \par Complexity
+/// Exactly `N` applications of `transform` and `N` of `reduce`, where `N` is
+/// the length of the range.
+/// \blockpath The running sum is handed from segment to segment.
+/// \nothrowown
 template <class It, class S, class T, class R, class U>
 TESSEL_CONTAINER_CONSTEXPR inline T segmented_transform_reduce(It first, S last, T init, R reduce,
                                                                U transform) {
@@ -134,6 +172,39 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_transform_reduce(It first, S last,
                                                   typename detail_algo::category_of<It>::type());
 }
 
+/// \ingroup numeric
+/// \brief The sum under `reduce`, from `init`, of the elements of
+/// `[first, last)`: segmented_transform_reduce with the identity as its
+/// transform.
+///
+/// The operations may be grouped and ordered in any way: a random-access
+/// piece of 16 elements or more is summed into eight partial sums, started
+/// from pairs of elements and folded together at the end of the piece;
+/// shorter pieces, other iterators and sentinel ends take the left fold.
+/// `reduce` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of the sum: move-constructible and move-assignable.
+/// \tparam R A copy-constructible binary operation, callable with any mix of
+/// `T` rvalues and the results of `*first`, whose result converts to `T`.
+/// It may be copied.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param init The initial value of the sum.
+/// \param reduce The operation that sums.
+/// \return The sum (`init` for an empty range).
+/// \pre `[first, last)` is a valid range. `reduce` neither changes the
+/// elements nor invalidates an iterator of the range.
+/// \par Complexity
+/// Exactly `N` applications of `reduce`, where `N` is the length of the
+/// range.
+/// \blockpath The running sum is handed from segment to segment.
+/// \nothrowown
 template <class It, class S, class T, class R>
 TESSEL_CONTAINER_CONSTEXPR inline T segmented_reduce(It first, S last, T init, R reduce) {
     return segmented_transform_reduce(std::move(first), last, std::move(init), reduce,
@@ -142,6 +213,33 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_reduce(It first, S last, T init, R
 
 // The forms below share their number of arguments with a range form: an
 // iterator and an end tell them apart.
+
+/// \ingroup numeric
+/// \brief The sum of `init` and the elements of `[first, last)`:
+/// segmented_reduce(first, last, std::move(init), segmented_default_plus()).
+///
+/// The operations may be grouped and ordered in any way: a random-access
+/// piece of 16 elements or more is summed into eight partial sums, started
+/// from pairs of elements and folded together at the end of the piece;
+/// shorter pieces, other iterators and sentinel ends take the left fold.
+/// `+` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam T The type of the sum: move-constructible and move-assignable.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param init The initial value of the sum.
+/// \return The sum (`init` for an empty range).
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` additions, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, T>::type
@@ -149,7 +247,31 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_reduce(std::move(first), last, std::move(init), segmented_default_plus());
 }
 
-// Without init: the sum starts from a value-initialised element.
+/// \ingroup numeric
+/// \brief The sum of the elements of `[first, last)`, from a
+/// value-initialised element: segmented_reduce(first, last, V{}), where `V`
+/// is the value type of `It`.
+///
+/// The operations may be grouped and ordered in any way: a random-access
+/// piece of 16 elements or more is summed into eight partial sums, started
+/// from pairs of elements and folded together at the end of the piece;
+/// shorter pieces, other iterators and sentinel ends take the left fold.
+/// `+` must therefore be associative and commutative for the result to be
+/// the left fold's: a floating-point sum may differ from it in its last bits
+/// (segmented_accumulate keeps the order).
+///
+/// \tparam It An input iterator; a move-only one is accepted (it is moved,
+/// never copied).
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \return The sum, as the value type of `It` (`V{}` for an empty range).
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` additions, where `N` is the length of the range.
+/// \blockpath
+/// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value,
@@ -159,7 +281,26 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_reduce(std::move(first), last, V{}, segmented_default_plus());
 }
 
-// The range forms: the iterator forms over begin(r), end(r).
+/// \ingroup numeric
+/// \brief The sum under `reduce`, from `init`, of `transform(x)` for every
+/// element `x` of the range `r`: segmented_transform_reduce(begin(r),
+/// end(r), std::move(init), reduce, transform).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T As for the iterator form.
+/// \tparam Op As `R` for the iterator form: associative and commutative; it
+/// may be copied.
+/// \tparam U As for the iterator form; it may be copied.
+/// \param r The range.
+/// \param init The initial value of the sum.
+/// \param reduce The operation that sums.
+/// \param transform The operation applied to each element.
+/// \return The sum.
+/// \par Complexity
+/// Exactly `N` applications of `transform` and `N` of `reduce`, where `N`
+/// is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T, class Op, class U>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value, T>::type
 segmented_transform_reduce(R&& r, T init, Op reduce, U transform) {
@@ -167,6 +308,25 @@ segmented_transform_reduce(R&& r, T init, Op reduce, U transform) {
                                       std::move(init), reduce, transform);
 }
 
+/// \ingroup numeric
+/// \brief The sum under `reduce`, from `init`, of the elements of the range
+/// `r`: segmented_reduce(begin(r), end(r), std::move(init), reduce).
+///
+/// A call with an iterator and its end as the first two arguments (an array
+/// and a pointer among them) is the iterator form without an operation.
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T As for the iterator form.
+/// \tparam Op As `R` for the iterator form: associative and commutative; it
+/// may be copied.
+/// \param r The range.
+/// \param init The initial value of the sum.
+/// \param reduce The operation that sums.
+/// \return The sum.
+/// \par Complexity
+/// Exactly `N` applications of `reduce`, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
@@ -175,6 +335,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
                             reduce);
 }
 
+/// \ingroup numeric
+/// \brief The sum of `init` and the elements of the range `r`:
+/// segmented_reduce(begin(r), end(r), std::move(init)).
+///
+/// A call with an iterator and its end (an array and a pointer among them)
+/// is the iterator form without `init`.
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \tparam T As for the iterator form.
+/// \param r The range.
+/// \param init The initial value of the sum.
+/// \return The sum.
+/// \par Complexity
+/// Exactly `N` additions, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
@@ -183,6 +359,17 @@ TESSEL_CONTAINER_CONSTEXPR inline
                             segmented_default_plus());
 }
 
+/// \ingroup numeric
+/// \brief The sum of the elements of the range `r`, from a value-initialised
+/// element: segmented_reduce(begin(r), end(r)).
+///
+/// \tparam R A range (an lvalue or an rvalue: nothing of `r` is handed back).
+/// \param r The range.
+/// \return The sum.
+/// \par Complexity
+/// Exactly `N` additions, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
     detail_algo::is_range<R>::value,
