@@ -55,12 +55,37 @@ TESSEL_CONTAINER_CONSTEXPR inline Out adjacent_difference_entry(It first, S last
 
 } // namespace detail_algo
 
+/// \ingroup numeric
+/// \brief Writes the first element of `[first, last)`, then `x - previous` for
+/// every later element `x`, to the output at `result`; returns the output
+/// position one past the last element written. The previous element carries
+/// from piece to piece; the output may be the source itself.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N - 1` applications of `-` and `N` assignments (none when empty).
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_adjacent_difference(It first, S last, Out result) {
     detail_algo::op_minus op;
     return detail_algo::adjacent_difference_entry(first, last, result, op);
 }
 
+/// \ingroup numeric
+/// \brief Writes the first element of `[first, last)`, then `op(x, previous)`
+/// for every later element `x`, to the output at `result`.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param op The binary operation.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N - 1` applications of `op` and `N` assignments (none when empty).
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_adjacent_difference(It first, S last, Out result,
                                                                     Op op) {

@@ -272,12 +272,40 @@ TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out resu
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Copies `[first, last)` to the output at `result`, front to back, and
+/// returns the output position one past the last element written.
+///
+/// Either side may be segmented; the two are walked together in pieces that are
+/// contiguous on both sides. A piece of one trivially copyable type whose local
+/// iterators are pointers (or this library's vector iterators) is one memmove.
+///
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \return `result` advanced by the length of the source.
+/// \pre `result` is not in `[first, last)`; the output has room for every
+/// element. An output that starts before the source may overlap it.
+/// \par Complexity
+/// Exactly `N` assignments, where `N` is the length of the source.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy(It first, S last, Out result) {
     return detail_algo::transfer_entry<false>(first, last, result);
 }
 
 // The range form: segmented_copy(begin(r), end(r), result).
+/// \ingroup modifying
+/// \brief Copies the range `r` to the output at `result`:
+/// segmented_copy(begin(r), end(r), result).
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `N` assignments, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
@@ -285,11 +313,37 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_copy(detail_algo::range_begin(r), detail_algo::range_end(r), result);
 }
 
+/// \ingroup modifying
+/// \brief Moves `[first, last)` to the output at `result`, front to back, and
+/// returns the output position one past the last element written.
+///
+/// As segmented_copy, with move assignment; the source elements are left in
+/// their moved-from state. Trivially copyable pieces are one memmove.
+///
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \return `result` advanced by the length of the source.
+/// \pre `result` is not in `[first, last)`; the output has room for every element.
+/// \par Complexity
+/// Exactly `N` move assignments, where `N` is the length of the source.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_move(It first, S last, Out result) {
     return detail_algo::transfer_entry<true>(first, last, result);
 }
 
+/// \ingroup modifying
+/// \brief Moves the range `r` to the output at `result`:
+/// segmented_move(begin(r), end(r), result).
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `N` move assignments, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
@@ -298,6 +352,23 @@ TESSEL_CONTAINER_CONSTEXPR inline
 }
 
 // n <= 0 copies nothing.
+/// \ingroup modifying
+/// \brief Copies the `n` elements that start at `first` to the output at
+/// `result` and returns the output position one past the last element written.
+///
+/// A forward source is first advanced to its `n`-th position (segment by segment
+/// when segmented) and the range then copied as by segmented_copy; a single-pass
+/// source is copied element by element and never stepped past its `n`-th
+/// element. `n <= 0` copies nothing.
+///
+/// \param first The first position of the source.
+/// \param n The number of elements to copy.
+/// \param result The first position of the output.
+/// \return `result` advanced by `n`, or `result` when `n <= 0`.
+/// \pre The source has `n` elements; the output has room for them.
+/// \par Complexity
+/// Exactly `n` assignments when `n > 0`, none otherwise.
+/// \nothrowown
 template <class It, class Size, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_n(It first, Size n, Out result) {
     if (!(n > 0)) {
@@ -308,11 +379,38 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_n(It first, Size n, Out res
         std::is_base_of<std::forward_iterator_tag, typename detail_algo::category_of<It>::type>());
 }
 
+/// \ingroup modifying
+/// \brief Copies `[first, last)` to the output that ends at `d_last`, back to
+/// front, and returns the first output position written.
+///
+/// Either side may be segmented; trivially copyable pieces with pointer locals
+/// are one memmove each, taken from the back.
+///
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param d_last The end of the output.
+/// \return `d_last` moved back by the length of the source.
+/// \pre `d_last` is not in `(first, last]`; the output has room before `d_last`.
+/// An output that ends after the source may overlap it.
+/// \par Complexity
+/// Exactly `N` assignments, where `N` is the length of the source.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_backward(It first, S last, Out d_last) {
     return detail_algo::transfer_backward_entry<false>(first, last, d_last);
 }
 
+/// \ingroup modifying
+/// \brief Copies the range `r` to the output that ends at `d_last`, back to
+/// front: segmented_copy_backward(begin(r), end(r), d_last).
+/// \param r The source range.
+/// \param d_last The end of the output.
+/// \return The first output position written.
+/// \par Complexity
+/// Exactly `N` assignments, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
@@ -320,11 +418,36 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_copy_backward(detail_algo::range_begin(r), detail_algo::range_end(r), d_last);
 }
 
+/// \ingroup modifying
+/// \brief Moves `[first, last)` to the output that ends at `d_last`, back to
+/// front, and returns the first output position written.
+///
+/// As segmented_copy_backward, with move assignment.
+///
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param d_last The end of the output.
+/// \return `d_last` moved back by the length of the source.
+/// \pre `d_last` is not in `(first, last]`; the output has room before `d_last`.
+/// \par Complexity
+/// Exactly `N` move assignments, where `N` is the length of the source.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_move_backward(It first, S last, Out d_last) {
     return detail_algo::transfer_backward_entry<true>(first, last, d_last);
 }
 
+/// \ingroup modifying
+/// \brief Moves the range `r` to the output that ends at `d_last`, back to
+/// front: segmented_move_backward(begin(r), end(r), d_last).
+/// \param r The source range.
+/// \param d_last The end of the output.
+/// \return The first output position written.
+/// \par Complexity
+/// Exactly `N` move assignments, where `N` is the length of `r`.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type

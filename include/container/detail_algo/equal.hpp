@@ -55,6 +55,19 @@ TESSEL_CONTAINER_CONSTEXPR inline bool equal4(It1 f1, S1 l1, It2 f2, S2 l2, P& p
 
 } // namespace detail_algo
 
+/// \ingroup nonmodifying
+/// \brief Whether every element of `[first1, last1)` equals (by `==`) the
+/// element at the same place from `first2` on. The two ranges are walked
+/// together and the walk stops at the first difference.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \return `true` when no pair differs.
+/// \pre The second range is at least as long as the first.
+/// \par Complexity
+/// At most `N` applications of `==`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value, bool>::type
@@ -63,6 +76,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return detail_algo::equal3(first1, last1, first2, eq);
 }
 
+/// \ingroup nonmodifying
+/// \brief Whether `pred(x, y)` holds for every element `x` of `[first1, last1)`
+/// and the element `y` at the same place from `first2` on.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param pred The binary predicate.
+/// \return `true` when `pred` holds for every pair.
+/// \pre The second range is at least as long as the first.
+/// \par Complexity
+/// At most `N` applications of `pred`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value &&
@@ -72,6 +98,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return detail_algo::equal3(first1, last1, first2, pred);
 }
 
+/// \ingroup nonmodifying
+/// \brief Whether `[first1, last1)` and `[first2, last2)` have the same length
+/// and equal (by `==`) elements in the same order. With random-access iterators
+/// on both sides, different lengths answer `false` with no comparison.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param last2 The end of the second range.
+/// \return `true` when the ranges are equal.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `==`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class S2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value &&
@@ -82,6 +121,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return detail_algo::equal4(first1, last1, first2, last2, eq);
 }
 
+/// \ingroup nonmodifying
+/// \brief Whether `[first1, last1)` and `[first2, last2)` have the same length
+/// and `pred` holds for every pair of elements at the same place.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param last2 The end of the second range.
+/// \param pred The binary predicate.
+/// \return `true` when the ranges are equal by `pred`.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `pred`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class S2, class P>
 TESSEL_CONTAINER_CONSTEXPR inline bool segmented_equal(It1 first1, S1 last1, It2 first2, S2 last2,
                                                        P pred) {
@@ -89,6 +141,16 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_equal(It1 first1, S1 last1, It2
 }
 
 // The range forms: both ends of both ranges.
+/// \ingroup nonmodifying
+/// \brief Whether `r1` and `r2` have the same length and equal (by `==`)
+/// elements in the same order.
+/// \param r1 The first range.
+/// \param r2 The second range.
+/// \return `true` when the ranges are equal.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `==`.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_pair<R1, R2>::value, bool>::type
@@ -97,6 +159,17 @@ TESSEL_CONTAINER_CONSTEXPR inline
                            detail_algo::range_begin(r2), detail_algo::range_end(r2));
 }
 
+/// \ingroup nonmodifying
+/// \brief Whether `r1` and `r2` have the same length and `pred` holds for
+/// every pair of elements at the same place.
+/// \param r1 The first range.
+/// \param r2 The second range.
+/// \param pred The binary predicate.
+/// \return `true` when the ranges are equal by `pred`.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `pred`.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_pair<R1, R2>::value, bool>::type

@@ -31,6 +31,22 @@ struct inner_product_step {
 
 } // namespace detail_algo
 
+/// \ingroup numeric
+/// \brief The left fold `init = op1(init, op2(x, y))` over the elements `x` of
+/// `[first1, last1)` and `y` at the same place from `first2` on, in order, as
+/// the standard computes it. The two ranges are walked together.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param init The initial value of the accumulator.
+/// \param op1 The folding operation.
+/// \param op2 The operation on a pair of elements.
+/// \return The final accumulator (`init` when the range is empty).
+/// \pre The second range is at least as long as the first.
+/// \par Complexity
+/// Exactly `N` applications of each of `op1` and `op2`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class T, class Op1, class Op2>
 TESSEL_CONTAINER_CONSTEXPR inline T segmented_inner_product(It1 first1, S1 last1, It2 first2,
                                                             T init, Op1 op1, Op2 op2) {
@@ -40,6 +56,19 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_inner_product(It1 first1, S1 last1
     return init;
 }
 
+/// \ingroup numeric
+/// \brief The inner product `init + x * y` summed over the elements `x` of
+/// `[first1, last1)` and `y` at the same place from `first2` on, as a left fold.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param init The initial value of the accumulator.
+/// \return The final accumulator.
+/// \pre The second range is at least as long as the first.
+/// \par Complexity
+/// Exactly `N` applications of each of `+` and `*`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class T>
 TESSEL_CONTAINER_CONSTEXPR inline T segmented_inner_product(It1 first1, S1 last1, It2 first2,
                                                             T init) {

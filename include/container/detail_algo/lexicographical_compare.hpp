@@ -82,6 +82,20 @@ TESSEL_CONTAINER_CONSTEXPR inline bool lexicographical_entry(It1 f1, S1 l1, It2 
 
 } // namespace detail_algo
 
+/// \ingroup nonmodifying
+/// \brief Whether `[first1, last1)` orders before `[first2, last2)` by `<`: the
+/// first place where one element is less than the other decides, and a proper
+/// prefix orders first. The two ranges are walked together.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param last2 The end of the second range.
+/// \return `true` when the first range orders before the second.
+/// \par Complexity
+/// At most `2 min(N1, N2)` applications of `<` (each place asks `x < y`, then
+/// `y < x`).
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class S2>
 TESSEL_CONTAINER_CONSTEXPR inline bool segmented_lexicographical_compare(It1 first1, S1 last1,
                                                                          It2 first2, S2 last2) {
@@ -89,6 +103,18 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_lexicographical_compare(It1 fir
     return detail_algo::lexicographical_entry(first1, last1, first2, last2, less);
 }
 
+/// \ingroup nonmodifying
+/// \brief Whether `[first1, last1)` orders before `[first2, last2)` by `comp`.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param last2 The end of the second range.
+/// \param comp The strict weak ordering.
+/// \return `true` when the first range orders before the second.
+/// \par Complexity
+/// At most `2 min(N1, N2)` applications of `comp`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class S2, class C>
 TESSEL_CONTAINER_CONSTEXPR inline bool
 segmented_lexicographical_compare(It1 first1, S1 last1, It2 first2, S2 last2, C comp) {
@@ -96,6 +122,15 @@ segmented_lexicographical_compare(It1 first1, S1 last1, It2 first2, S2 last2, C 
 }
 
 // The range forms.
+/// \ingroup nonmodifying
+/// \brief Whether `r1` orders before `r2` by `<`.
+/// \param r1 The first range.
+/// \param r2 The second range.
+/// \return `true` when `r1` orders before `r2`.
+/// \par Complexity
+/// At most `2 min(N1, N2)` applications of `<`.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R1>::value && detail_algo::is_range<R2>::value,
@@ -106,6 +141,16 @@ TESSEL_CONTAINER_CONSTEXPR inline
         detail_algo::range_end(r2));
 }
 
+/// \ingroup nonmodifying
+/// \brief Whether `r1` orders before `r2` by `comp`.
+/// \param r1 The first range.
+/// \param r2 The second range.
+/// \param comp The strict weak ordering.
+/// \return `true` when `r1` orders before `r2`.
+/// \par Complexity
+/// At most `2 min(N1, N2)` applications of `comp`.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2, class C>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R1>::value && detail_algo::is_range<R2>::value,

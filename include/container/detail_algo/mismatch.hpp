@@ -145,6 +145,20 @@ struct range_position_pair {
 
 } // namespace detail_algo
 
+/// \ingroup nonmodifying
+/// \brief Finds the first place where `[first1, last1)` and the range from
+/// `first2` differ (by `==`). The two ranges are walked together and the walk
+/// stops there.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \return The pair of positions of the first difference, or `last1` and the
+/// position at the same place in the second range when there is none.
+/// \pre The second range is at least as long as the first.
+/// \par Complexity
+/// At most `N` applications of `==`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value,
@@ -154,6 +168,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return detail_algo::as_pair(detail_algo::mismatch3(first1, last1, first2, eq));
 }
 
+/// \ingroup nonmodifying
+/// \brief Finds the first place where `pred(x, y)` fails for the elements of
+/// `[first1, last1)` and of the range from `first2`.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param pred The binary predicate.
+/// \return The pair of positions of the first failure, or the ends reached.
+/// \pre The second range is at least as long as the first.
+/// \par Complexity
+/// At most `N` applications of `pred`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value &&
@@ -163,6 +190,19 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return detail_algo::as_pair(detail_algo::mismatch3(first1, last1, first2, pred));
 }
 
+/// \ingroup nonmodifying
+/// \brief Finds the first place where `[first1, last1)` and `[first2, last2)`
+/// differ (by `==`), up to the end of the shorter range.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param last2 The end of the second range.
+/// \return The pair of positions of the first difference, or the positions
+/// where the shorter range ends.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `==`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class S2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value &&
@@ -173,6 +213,20 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return detail_algo::as_pair(detail_algo::mismatch4(first1, last1, first2, last2, eq));
 }
 
+/// \ingroup nonmodifying
+/// \brief Finds the first place where `pred(x, y)` fails for the elements of
+/// `[first1, last1)` and `[first2, last2)`, up to the end of the shorter range.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \param last2 The end of the second range.
+/// \param pred The binary predicate.
+/// \return The pair of positions of the first failure, or the positions where
+/// the shorter range ends.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `pred`.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class S2, class P>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<It1, It2>
 segmented_mismatch(It1 first1, S1 last1, It2 first2, S2 last2, P pred) {
@@ -181,6 +235,18 @@ segmented_mismatch(It1 first1, S1 last1, It2 first2, S2 last2, P pred) {
 
 // The range forms: up to the shorter range; positions in both ranges, which
 // must outlive the call.
+/// \ingroup nonmodifying
+/// \brief Finds the first place where `r1` and `r2` differ (by `==`), up to the
+/// end of the shorter range. A temporary that owns its elements is rejected at
+/// compile time: the positions would dangle.
+/// \param r1 The first range.
+/// \param r2 The second range.
+/// \return The pair of positions of the first difference, or where the shorter
+/// range ends.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `==`.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_pair<R1, R2>::value,
@@ -192,6 +258,18 @@ TESSEL_CONTAINER_CONSTEXPR inline
                               detail_algo::range_begin(r2), detail_algo::range_end(r2));
 }
 
+/// \ingroup nonmodifying
+/// \brief Finds the first place where `pred(x, y)` fails for the elements of
+/// `r1` and `r2`, up to the end of the shorter range.
+/// \param r1 The first range.
+/// \param r2 The second range.
+/// \param pred The binary predicate.
+/// \return The pair of positions of the first failure, or where the shorter
+/// range ends.
+/// \par Complexity
+/// At most `min(N1, N2)` applications of `pred`.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range_pair<R1, R2>::value,

@@ -28,6 +28,22 @@ struct differs_from {
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Copies, in order, the elements of `[first, last)` that are not equal
+/// to `value` to the output at `result`; returns the output position one past
+/// the last element written. It is segmented_copy_if with the test negated,
+/// and walks both sides as that does.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \param value The value to leave out.
+/// \return The output position one past the last element written.
+/// \pre The output has room for every element kept and does not overlap the
+/// source.
+/// \par Complexity
+/// Exactly `N` comparisons with `==` and at most `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class T>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_remove_copy(It first, S last, Out result,
                                                             const T& value) {
@@ -35,6 +51,21 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_remove_copy(It first, S last, Ou
     return segmented_copy_if(first, last, result, keep);
 }
 
+/// \ingroup modifying
+/// \brief Copies, in order, the elements of `[first, last)` for which `pred`
+/// does not hold to the output at `result`; returns the output position one
+/// past the last element written.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \param pred The predicate that selects the elements to leave out.
+/// \return The output position one past the last element written.
+/// \pre The output has room for every element kept and does not overlap the
+/// source.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class P>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_remove_copy_if(It first, S last, Out result,
                                                                P pred) {
@@ -43,6 +74,17 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_remove_copy_if(It first, S last,
 }
 
 // The range forms: over begin(r), end(r).
+/// \ingroup modifying
+/// \brief Copies, in order, the elements of `r` not equal to `value` to the
+/// output at `result`.
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \param value The value to leave out.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `N` comparisons with `==` and at most `N` assignments.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
@@ -51,6 +93,17 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                  value);
 }
 
+/// \ingroup modifying
+/// \brief Copies, in order, the elements of `r` for which `pred` does not hold
+/// to the output at `result`.
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \param pred The predicate that selects the elements to leave out.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` assignments.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out, class P>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type

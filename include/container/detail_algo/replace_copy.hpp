@@ -54,6 +54,21 @@ TESSEL_CONTAINER_CONSTEXPR inline Out replace_copy_entry(It first, S last, Out r
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Copies `[first, last)` to the output at `result`, writing `new_value`
+/// in place of every element equal to `old_value`; returns the output position
+/// one past the last element written. Source and output are walked together.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \param old_value The value to replace.
+/// \param new_value The value written in its place.
+/// \return `result` advanced by the length of the source.
+/// \pre The output has room for every element and does not overlap the source.
+/// \par Complexity
+/// Exactly `N` comparisons with `==` and `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class T>
 TESSEL_CONTAINER_CONSTEXPR inline Out
 segmented_replace_copy(It first, S last, Out result, const T& old_value, const T& new_value) {
@@ -61,6 +76,21 @@ segmented_replace_copy(It first, S last, Out result, const T& old_value, const T
     return detail_algo::replace_copy_entry(first, last, result, pred, new_value);
 }
 
+/// \ingroup modifying
+/// \brief Copies `[first, last)` to the output at `result`, writing `new_value`
+/// in place of every element for which `pred` holds; returns the output
+/// position one past the last element written.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \param pred The predicate that selects the elements to replace.
+/// \param new_value The value written in their place.
+/// \return `result` advanced by the length of the source.
+/// \pre The output has room for every element and does not overlap the source.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class P, class T>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_replace_copy_if(It first, S last, Out result,
                                                                 P pred, const T& new_value) {
@@ -68,6 +98,18 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_replace_copy_if(It first, S last
 }
 
 // The range forms: over begin(r), end(r).
+/// \ingroup modifying
+/// \brief Copies `r` to the output at `result`, writing `new_value` in place of
+/// every element equal to `old_value`.
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \param old_value The value to replace.
+/// \param new_value The value written in its place.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `N` comparisons with `==` and `N` assignments.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
@@ -76,6 +118,18 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                   old_value, new_value);
 }
 
+/// \ingroup modifying
+/// \brief Copies `r` to the output at `result`, writing `new_value` in place of
+/// every element for which `pred` holds.
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \param pred The predicate that selects the elements to replace.
+/// \param new_value The value written in their place.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and `N` assignments.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out, class P, class T>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type

@@ -80,29 +80,94 @@ TESSEL_CONTAINER_CONSTEXPR inline Out inclusive_entry(It first, S last, Out resu
 
 } // namespace detail_algo
 
+/// \ingroup numeric
+/// \brief Writes the running sums of `[first, last)` (by `+`) to the output at
+/// `result`; returns the output position one past the last element written.
+/// A left fold whose accumulator carries from piece to piece, so the results
+/// are the standard's bit for bit; the output may be the source itself.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N - 1` applications of `+` and `N` assignments (none when empty).
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Out result) {
     detail_algo::op_plus op;
     return detail_algo::inclusive_entry<true>(first, last, result, op);
 }
 
+/// \ingroup numeric
+/// \brief Writes the running fold of `[first, last)` by `op`,
+/// `acc = op(acc, x)`, to the output at `result`; returns the output position
+/// one past the last element written.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param op The binary operation.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N - 1` applications of `op` and `N` assignments (none when empty).
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Out result, Op op) {
     return detail_algo::inclusive_entry<true>(first, last, result, op);
 }
 
+/// \ingroup numeric
+/// \brief Writes the inclusive scan of `[first, last)` by `+` to the output at
+/// `result`; returns the output position one past the last element written.
+/// Computed as the sequential left fold, one of the bracketings the standard
+/// allows, so the results are bit-identical to a sequential standard scan.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N - 1` applications of `+` and `N` assignments (none when empty).
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result) {
     detail_algo::op_plus op;
     return detail_algo::inclusive_entry<false>(first, last, result, op);
 }
 
+/// \ingroup numeric
+/// \brief Writes the inclusive scan of `[first, last)` by `op` (the left fold
+/// `acc = op(acc, x)`) to the output at `result`.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param op The binary operation.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N - 1` applications of `op` and `N` assignments (none when empty).
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result,
                                                                Op op) {
     return detail_algo::inclusive_entry<false>(first, last, result, op);
 }
 
+/// \ingroup numeric
+/// \brief Writes the inclusive scan of `[first, last)` by `op`, starting from
+/// `init` (the left fold `acc = op(acc, x)` with `acc = init`), to the output
+/// at `result`.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param op The binary operation.
+/// \param init The initial value of the accumulator.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N` applications of `op` and `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class Op, class T>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result, Op op,
                                                                T init) {
@@ -110,6 +175,21 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last,
     return detail_algo::inclusive_fold<false>(first, in::end(first, last), result, init, op);
 }
 
+/// \ingroup numeric
+/// \brief Writes the exclusive scan of `[first, last)` by `op`, starting from
+/// `init`, to the output at `result`: each output is the fold of the elements
+/// before it, so the first is `init`. A left fold, bit-identical to a
+/// sequential standard scan; each element is read before its output is written.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param init The initial value of the accumulator.
+/// \param op The binary operation.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N` applications of `op` and `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class T, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last, Out result, T init,
                                                                Op op) {
@@ -118,6 +198,18 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last,
     return detail_algo::paired_walk_or_loop(first, in::end(first, last), result, step).second;
 }
 
+/// \ingroup numeric
+/// \brief Writes the exclusive scan of `[first, last)` by `+`, starting from
+/// `init`, to the output at `result`.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param init The initial value of the accumulator.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N` applications of `+` and `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class T>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last, Out result,
                                                                T init) {

@@ -53,6 +53,19 @@ TESSEL_CONTAINER_CONSTEXPR inline std::pair<It1, It2> swap_ranges_bounded(It1 f1
 
 } // namespace detail_algo
 
+/// \ingroup modifying
+/// \brief Exchanges every element of `[first1, last1)` with the element at the
+/// same place from `first2` on; returns the end of the second range. The two
+/// ranges are walked together, piece by piece.
+/// \param first1 The first position of the first range.
+/// \param last1 The end of the first range.
+/// \param first2 The first position of the second range.
+/// \return `first2` advanced by the length of the first range.
+/// \pre The two ranges do not overlap; the second is at least as long.
+/// \par Complexity
+/// Exactly `N` swaps.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It1, S1>::value, It2>::type
@@ -64,6 +77,18 @@ TESSEL_CONTAINER_CONSTEXPR inline
 
 // The range form: up to the shorter range; the positions reached in both,
 // which must outlive the call.
+/// \ingroup modifying
+/// \brief Exchanges the elements of `r1` and `r2` at the same places, up to the
+/// end of the shorter range, and returns the positions reached in both.
+/// Neither range may be a temporary that owns its elements (the positions would
+/// dangle); that is rejected at compile time.
+/// \param r1 The first range.
+/// \param r2 The second range.
+/// \return The pair of positions one past the last element swapped in each.
+/// \par Complexity
+/// Exactly `min(N1, N2)` swaps.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R1>::value && detail_algo::is_range<R2>::value,

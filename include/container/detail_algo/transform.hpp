@@ -87,6 +87,19 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, It1 l1, It2 f2,
 } // namespace detail_algo
 
 // Unary: op(x) for every x of [first, last).
+/// \ingroup modifying
+/// \brief Writes `op(x)` for every element `x` of `[first, last)`, in order, to
+/// the output at `result`; returns the output position one past the last
+/// element written. Source and output are walked together, piece by piece.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param op The unary operation.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N` applications of `op` and `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It, class S, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_iterator_range<It, S>::value, Out>::type
@@ -97,6 +110,22 @@ TESSEL_CONTAINER_CONSTEXPR inline
 }
 
 // Binary: op(x, y) for x of [first1, last1) and y from first2 on.
+/// \ingroup modifying
+/// \brief Writes `op(x, y)` for every element `x` of `[first1, last1)` and the
+/// element `y` at the same place from `first2` on, in order, to the output at
+/// `result`; returns the output position one past the last element written.
+/// All three sides may be segmented; each piece is contiguous on all three.
+/// \param first1 The first position of the first source.
+/// \param last1 The end of the first source.
+/// \param first2 The first position of the second source.
+/// \param result The first position of the output.
+/// \param op The binary operation.
+/// \return `result` advanced by the length of the first source.
+/// \pre The second source is at least as long as the first.
+/// \par Complexity
+/// Exactly `N` applications of `op` and `N` assignments.
+/// \blockpath
+/// \nothrowown
 template <class It1, class S1, class It2, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_transform(It1 first1, S1 last1, It2 first2,
                                                           Out result, Op op) {
@@ -107,6 +136,17 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_transform(It1 first1, S1 last1, 
 }
 
 // The range forms: unary over r; binary over r1 and r2 up to the shorter.
+/// \ingroup modifying
+/// \brief Writes `op(x)` for every element `x` of `r` to the output at
+/// `result`: segmented_transform(begin(r), end(r), result, op).
+/// \param r The source range.
+/// \param result The first position of the output.
+/// \param op The unary operation.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `N` applications of `op` and `N` assignments.
+/// \rangeform
+/// \nothrowown
 template <class R, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline
     typename std::enable_if<detail_algo::is_range<R>::value, Out>::type
@@ -114,6 +154,18 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_transform(detail_algo::range_begin(r), detail_algo::range_end(r), result, op);
 }
 
+/// \ingroup modifying
+/// \brief Writes `op(x, y)` for the elements at the same place of `r1` and
+/// `r2`, up to the end of the shorter range, to the output at `result`.
+/// \param r1 The first source range.
+/// \param r2 The second source range.
+/// \param result The first position of the output.
+/// \param op The binary operation.
+/// \return The output position one past the last element written.
+/// \par Complexity
+/// Exactly `min(N1, N2)` applications of `op` and as many assignments.
+/// \rangeform
+/// \nothrowown
 template <class R1, class R2, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
     detail_algo::is_range<R1>::value && detail_algo::is_range<R2>::value &&
