@@ -745,7 +745,9 @@ void print_adapter_summary(const collecting_reporter& rep, const std::vector<std
 
 // The searches: ns per lookup, and the standard algorithm's time over the
 // library's on the same container (above 1 = the library is faster), from
-// each one's paired ratio to flat, like the other summaries.
+// the medians shown. (The flat runs timed beside each repetition make only
+// a few calls of 1024 lookups, so the paired ratios to flat vary more here
+// than the medians do.)
 void print_search_table(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
     const char* const searches[] = {"lower_bound", "equal_range"};
     const variant columns[] = {
@@ -785,8 +787,8 @@ void print_search_table(const collecting_reporter& rep, const std::vector<std::s
             const cell* d = rep.find(alg, "deque256", n);
             const cell* sd = rep.find(alg, "std_deque", n);
             const cell* ld = rep.find(alg, "lib_std_deque", n);
-            std::printf(" %s %s\n", ratio_text(nd && d ? nd->ratio / d->ratio : 1e9, 12).c_str(),
-                        ratio_text(sd && ld ? sd->ratio / ld->ratio : 1e9, 12).c_str());
+            std::printf(" %s %s\n", ratio_text(nd && d ? nd->ns / d->ns : 1e9, 12).c_str(),
+                        ratio_text(sd && ld ? sd->ns / ld->ns : 1e9, 12).c_str());
         }
     }
 }
