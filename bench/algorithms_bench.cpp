@@ -9,6 +9,9 @@
 // of vectors beside the standard algorithm over std::views::join of it.
 // Prints ns per element and the ratio to flat per N, plus a block-size sweep
 // that shows the fixed cost per segment.
+// The binary searches have a table of their own: ns per lookup of random
+// keys in sorted values, beside the standard algorithm over the same
+// containers.
 //
 // Own flags (before Google Benchmark's): --sizes=N[,N...] (default
 // 65536,1048576), --no-sweep.
@@ -257,6 +260,57 @@ struct alg_find_last_if {
     }
 };
 
+// ---- the binary searches: lookups of keys in sorted values ---------------
+// One timed call is `lookups` searches over the whole range (values 0 ..
+// n-1), for keys spread over [0, n) by a fixed pseudo-random sequence that
+// runs on from call to call and never repeats within a run: the same few
+// keys looked up again and again would let the branch predictor learn the
+// standard loop's branches, which real lookups do not.
+const int lookups = 1024;
+std::uint64_t lookup_counter = 0;
+
+// The next key, scaled to [0, n) by a multiply rather than a division (which
+// would cost as much as a few steps of the search itself).
+int next_key(std::size_t n) {
+    std::uint64_t z = ++lookup_counter * std::uint64_t(0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * std::uint64_t(0xBF58476D1CE4E5B9u);
+    z = (z ^ (z >> 27)) * std::uint64_t(0x94D049BB133111EBu);
+    return int(((z >> 32) * n) >> 32);
+}
+
+struct alg_lower_bound {
+    static const char* name() { return "lower_bound"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t n, It, lib_path) {
+        for (int k = 0; k < lookups; ++k) {
+            benchmark::DoNotOptimize(tc::segmented_lower_bound(f, l, next_key(n)));
+        }
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t n, It, std_path) {
+        for (int k = 0; k < lookups; ++k) {
+            benchmark::DoNotOptimize(std::lower_bound(f, l, next_key(n)));
+        }
+    }
+};
+struct alg_equal_range {
+    static const char* name() { return "equal_range"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t n, It, lib_path) {
+        for (int k = 0; k < lookups; ++k) {
+            benchmark::DoNotOptimize(tc::segmented_equal_range(f, l, next_key(n)));
+        }
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t n, It, std_path) {
+        for (int k = 0; k < lookups; ++k) {
+            benchmark::DoNotOptimize(std::equal_range(f, l, next_key(n)));
+        }
+    }
+};
+
 // ---- the containers ------------------------------------------------------
 template <class It, class Fn>
 void set_values(It f, It l, Fn value) {
@@ -302,6 +356,10 @@ struct segmented2_vector {
 };
 struct std_deque {
     typedef std::deque<int> type;
+    static type* make(std::size_t n) { return new type(n); }
+};
+struct std_vector {
+    typedef std::vector<int> type;
     static type* make(std::size_t n) { return new type(n); }
 };
 
@@ -478,6 +536,24 @@ void add_algorithm(std::size_t n) {
     add<Alg, std_deque, std_path>("std_deque", n);
     add<Alg, std_deque, lib_path>("lib_std_deque", n);
     add<Alg, vector_of_vectors<false>, std_path>("std_join", n);
+    add<Alg, vector_of_vectors<true>, lib_path>("lib_joined", n);
+}
+
+// The searches: the standard algorithm over the same iterators where it
+// takes O(log n) steps (random-access ones) and over std::vector; over a
+// bidirectional iterator it would step through half the range per lookup.
+template <class Alg>
+void add_search_algorithm(std::size_t n) {
+    add<Alg, flat_vector, lib_path>("flat", n);
+    add<Alg, std_vector, std_path>("std_vector", n);
+    add<Alg, block_deque<128>, lib_path>("deque128", n);
+    add<Alg, block_deque<256>, lib_path>("deque256", n);
+    add<Alg, block_deque<1024>, lib_path>("deque1024", n);
+    add<Alg, block_deque<256>, std_path>("naive_deque256", n);
+    add<Alg, segmented_vector<1024>, lib_path>("segvec1024", n);
+    add<Alg, segmented2_vector, lib_path>("seg2", n);
+    add<Alg, std_deque, std_path>("std_deque", n);
+    add<Alg, std_deque, lib_path>("lib_std_deque", n);
     add<Alg, vector_of_vectors<true>, lib_path>("lib_joined", n);
 }
 
@@ -667,6 +743,56 @@ void print_adapter_summary(const collecting_reporter& rep, const std::vector<std
                 "sizes, above 1 = the library is faster)\n");
 }
 
+// The searches: ns per lookup, and the standard algorithm's time over the
+// library's on the same container (above 1 = the library is faster), from
+// the medians shown. (The flat runs timed beside each repetition make only
+// a few calls of 1024 lookups, so the paired ratios to flat vary more here
+// than the medians do.)
+void print_search_table(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
+    const char* const searches[] = {"lower_bound", "equal_range"};
+    const variant columns[] = {
+        {"flat", "flat"},
+        {"std_vector", "std-vector"},
+        {"deque128", "deq128"},
+        {"deque256", "deq256"},
+        {"deque1024", "deq1024"},
+        {"naive_deque256", "nv-deq256"},
+        {"segvec1024", "sv1024"},
+        {"seg2", "seg2"},
+        {"std_deque", "std::deq"},
+        {"lib_std_deque", "lib-std::deq"},
+        {"lib_joined", "lib-joined"},
+    };
+    for (std::size_t n : sizes) {
+        std::printf("\nbinary searches, N = %zu: ns per lookup (%d keys a call)\n%-12s", n, lookups,
+                    "algorithm");
+        for (const variant& v : columns) {
+            std::printf(" %12s", v.title);
+        }
+        std::printf(" %12s %12s\n", "nv/lib deq", "std/lib deq");
+        for (const char* alg : searches) {
+            if (rep.find(alg, "flat", n) == 0) {
+                continue;
+            }
+            std::printf("%-12s", alg);
+            for (const variant& v : columns) {
+                const cell* c = rep.find(alg, v.name, n);
+                char text[32] = "-";
+                if (c != 0) {
+                    std::snprintf(text, sizeof text, "%.1f", c->ns * double(n) / lookups);
+                }
+                std::printf(" %12s", text);
+            }
+            const cell* nd = rep.find(alg, "naive_deque256", n);
+            const cell* d = rep.find(alg, "deque256", n);
+            const cell* sd = rep.find(alg, "std_deque", n);
+            const cell* ld = rep.find(alg, "lib_std_deque", n);
+            std::printf(" %s %s\n", ratio_text(nd && d ? nd->ns / d->ns : 1e9, 12).c_str(),
+                        ratio_text(sd && ld ? sd->ns / ld->ns : 1e9, 12).c_str());
+        }
+    }
+}
+
 void print_report(const collecting_reporter& rep, const std::vector<std::size_t>& sizes,
                   bool sweep) {
     std::printf("\n==== segmented algorithms: ns per element (median), ratio to flat (median of "
@@ -676,6 +802,7 @@ void print_report(const collecting_reporter& rep, const std::vector<std::size_t>
     }
     print_summary(rep, sizes);
     print_adapter_summary(rep, sizes);
+    print_search_table(rep, sizes);
     if (sweep) {
         const std::size_t n = sizes.front();
         std::printf("\nblock-size sweep, deque, N = %zu: ns per element (ratio to flat)\n"
@@ -956,6 +1083,8 @@ int main(int argc, char** argv) {
         add_pair_algorithm<pair_transform>(n);
         add_pair_algorithm<pair_equal>(n);
         add_pair_algorithm<pair_mismatch>(n);
+        add_search_algorithm<alg_lower_bound>(n);
+        add_search_algorithm<alg_equal_range>(n);
     }
     if (sweep) {
         const std::size_t n = sizes.front();

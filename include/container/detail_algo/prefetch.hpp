@@ -3,24 +3,24 @@
 // asking for both places the next probe may go to while the current one is
 // compared, the search keeps two loads in flight instead of one.
 //
-// Only a plain pointer is hinted (any other iterator would have to be
-// dereferenced to find its address, and may name no element); compilers
-// without such a hint, and constant evaluation, get nothing.
+// A plain pointer is hinted as it is (a hint never faults, so it need not
+// point at an element). Any other iterator must name an element, whose
+// address is taken, and must hand out real references; proxies get no
+// hint. Compilers without such a hint, and constant evaluation, get nothing.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PREFETCH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PREFETCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 
+#include <memory>
+#include <type_traits>
+
 namespace tessel {
 namespace container {
 namespace detail_algo {
 
-template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline void prefetch(const It&) {}
-
-// The pointer need not point at an element: a hint never faults.
 template <class T>
-TESSEL_CONTAINER_CONSTEXPR inline void prefetch(T* p) {
+TESSEL_CONTAINER_CONSTEXPR inline void prefetch_address(const T* p) {
 #if defined(__GNUC__) || defined(__clang__)
     if (!in_constant_evaluation()) {
         __builtin_prefetch(p);
@@ -28,6 +28,25 @@ TESSEL_CONTAINER_CONSTEXPR inline void prefetch(T* p) {
 #else
     (void)p;
 #endif
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline void prefetch_element(const It& it, std::true_type) {
+    prefetch_address(std::addressof(*it));
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline void prefetch_element(const It&, std::false_type) {}
+
+// it names an element (or is a plain pointer).
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline void prefetch(const It& it) {
+    prefetch_element(it, std::is_lvalue_reference<decltype(*it)>());
+}
+
+template <class T>
+TESSEL_CONTAINER_CONSTEXPR inline void prefetch(T* p) {
+    prefetch_address(p);
 }
 
 } // namespace detail_algo

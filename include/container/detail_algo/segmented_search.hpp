@@ -17,8 +17,18 @@
 // is dropped whole. Each probe still at least halves the pieces left, so a
 // search makes at most floor(log2(pieces)) + 1 probes at each level.
 //
+// A probe's outcome moves the search by arithmetic rather than a branch
+// (half the outcomes would be mispredicted), and both places the next
+// probe may go to are asked for while it is compared (prefetch.hpp).
+//
+// Two shapes:
+//   segmented_search       the point anywhere in the range
+//   segmented_search_near  the point likely close after first (equal_range's
+//                          upper end, searched from its lower end)
+//
 // The step provides
-//   precedes(p)  whether the element at local position p passes
+//   precedes(p)  whether the element at p passes (p a local position, or a
+//                position of the range itself)
 //   step(a, b)   the first position of [a, b) whose element fails, or b
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
@@ -71,6 +81,13 @@ struct piece_of {
     TESSEL_CONTAINER_CONSTEXPR local_iterator end(const segment_iterator& s) const {
         return s == sl ? ll : tr::end(s);
     }
+    // A hint for the first element of a piece after the first, if it has one.
+    TESSEL_CONTAINER_CONSTEXPR void ask_for(const segment_iterator& s) const {
+        const local_iterator b = tr::begin(s);
+        if (b != end(s)) {
+            prefetch(b);
+        }
+    }
 };
 
 // The first position of [first, last) whose element fails the step's test
@@ -115,12 +132,12 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& s
         if (after > 0) {
             segment_iterator next = probe;
             next += after / 2 + 1;
-            prefetch(tr::begin(next));
+            pieces.ask_for(next);
         }
         if (half > 0) {
             segment_iterator next = hit;
             next += half / 2 + 1;
-            prefetch(tr::begin(next));
+            pieces.ask_for(next);
         }
         // A probe's outcome is a coin toss to the branch predictor: it is
         // turned into the distance to move rather than a branch, so the next
