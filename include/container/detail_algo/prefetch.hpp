@@ -12,27 +12,29 @@
 
 #include <container/detail_algo/constexpr.hpp>
 
-#include <memory>
 #include <type_traits>
 
 namespace tessel {
 namespace container {
 namespace detail_algo {
 
-template <class T>
-TESSEL_CONTAINER_CONSTEXPR inline void prefetch_address(const T* p) {
 #if defined(__GNUC__) || defined(__clang__)
-    if (!in_constant_evaluation()) {
-        __builtin_prefetch(p);
-    }
+#define TESSEL_CONTAINER_PREFETCH(address)                                                         \
+    do {                                                                                           \
+        if (!::tessel::container::detail_algo::in_constant_evaluation()) {                         \
+            __builtin_prefetch(address);                                                           \
+        }                                                                                          \
+    } while (false)
+// The compiler's own addressof: the element's, whatever its operator&.
+#define TESSEL_CONTAINER_ADDRESS_OF(x) __builtin_addressof(x)
 #else
-    (void)p;
+#define TESSEL_CONTAINER_PREFETCH(address) ((void)(address))
+#define TESSEL_CONTAINER_ADDRESS_OF(x) (&(x))
 #endif
-}
 
 template <class It>
 TESSEL_CONTAINER_CONSTEXPR inline void prefetch_element(const It& it, std::true_type) {
-    prefetch_address(std::addressof(*it));
+    TESSEL_CONTAINER_PREFETCH(TESSEL_CONTAINER_ADDRESS_OF(*it));
 }
 
 template <class It>
@@ -46,8 +48,11 @@ TESSEL_CONTAINER_CONSTEXPR inline void prefetch(const It& it) {
 
 template <class T>
 TESSEL_CONTAINER_CONSTEXPR inline void prefetch(T* p) {
-    prefetch_address(p);
+    TESSEL_CONTAINER_PREFETCH(p);
 }
+
+#undef TESSEL_CONTAINER_ADDRESS_OF
+#undef TESSEL_CONTAINER_PREFETCH
 
 } // namespace detail_algo
 } // namespace container
