@@ -1,4 +1,4 @@
-// Differential checking of the twelve segmented algorithms against the
+// Differential checking of the segmented algorithms against the
 // standard algorithms.
 //
 // A case is a container layout (a flat vector, one or two levels of segments
@@ -1894,30 +1894,42 @@ inline bool random_access_kind(int k) {
 // index its output or second range starts at (the destination's end for the
 // backward forms), the second range's length and, in the log, both
 // containers.
+// The kinds of second range an algorithm meets: one of two groups, each
+// with every family (flat, one and two levels, the library's deque,
+// std::deque), the algorithms alternating between them; so every kind meets
+// every kind of first range in several algorithms, and the test compiles
+// in reasonable time.
+const kind_t second_kinds[2][5] = {{k_flat, k_joined, k_seg2, k_deque256, k_std_deque},
+                                   {k_flat, k_seg, k_joined_deques, k_deque8, k_std_deque}};
+
 template <class A>
 struct paired_algo {
+    static const int group = 0;
     static const bool backward = false;
     static constexpr std::size_t forms = 1;
     static std::string form_name(std::size_t) { return "the one overload"; }
-    static int variants() { return kind_count; }
-    static std::size_t form(int v) { return static_cast<std::size_t>(v) % A::forms; }
+    static const int kinds = 5;
+    static int variants() { return kinds; }
+    static kind_t kind(int v) { return second_kinds[A::group][v]; }
+    static std::size_t form(int v) { return static_cast<std::size_t>(kind(v)) % A::forms; }
     static std::string variant(int v) {
-        return v == kind_count ? std::string("into the source itself")
-                               : std::string("second range ") + kind_name(static_cast<kind_t>(v)) +
-                                     ", " + A::form_name(form(v));
+        return v == kinds ? std::string("into the source itself")
+                          : std::string("second range ") + kind_name(kind(v)) + ", " +
+                                A::form_name(form(v));
     }
     static std::string arguments(int v, const case_params& p) {
         std::string a = end_name(p.sentinel);
-        if (v < kind_count) {
-            a += ", second " + describe(p.two[v]) + " from " + std::to_string(p.two_start[v]) +
-                 ", length " + std::to_string(p.two_len[v]);
+        if (v < kinds) {
+            const kind_t k = kind(v);
+            a += ", second " + describe(p.two[k]) + " from " + std::to_string(p.two_start[k]) +
+                 ", length " + std::to_string(p.two_len[k]);
         }
         return a;
     }
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
-        on_kind<void>(static_cast<kind_t>(v),
-                      [&](auto t) { into<Std, typename decltype(t)::type>(v, s, p, o); });
+        on_kind<void>(kind(v),
+                      [&](auto t) { into<Std, typename decltype(t)::type>(kind(v), s, p, o); });
     }
     template <bool Std, class D, class Sub>
     static void into(int v, Sub& s, const case_params& p, outcome& o) {
@@ -1937,10 +1949,10 @@ struct paired_algo {
 // The copy and move forms, with the extra variant inside the source.
 template <class A>
 struct transfer_algo : paired_algo<A> {
-    static int variants() { return kind_count + 1; }
+    static int variants() { return paired_algo<A>::kinds + 1; }
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
-        if (v < kind_count) {
+        if (v < paired_algo<A>::kinds) {
             paired_algo<A>::template run<Std>(v, s, p, o);
             return;
         }
@@ -1972,6 +1984,7 @@ struct algo_copy : transfer_algo<algo_copy> {
 };
 
 struct algo_move : transfer_algo<algo_move> {
+    static const int group = 1;
     static const char* name() { return "segmented_move"; }
     template <bool Std, std::size_t F, class It, class S, class D>
     static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log&,
@@ -1982,6 +1995,7 @@ struct algo_move : transfer_algo<algo_move> {
 };
 
 struct algo_copy_backward : transfer_algo<algo_copy_backward> {
+    static const int group = 1;
     static const bool backward = true;
     static const char* name() { return "segmented_copy_backward"; }
     template <bool Std, std::size_t F, class It, class S, class D>
@@ -2005,6 +2019,7 @@ struct algo_move_backward : transfer_algo<algo_move_backward> {
 
 // The case's count from the range's first position (the end is unused).
 struct algo_copy_n : paired_algo<algo_copy_n> {
+    static const int group = 1;
     static const char* name() { return "segmented_copy_n"; }
     static constexpr std::size_t forms = 2;
     static std::string form_name(std::size_t f) { return f == 0 ? "int count" : "size_t count"; }
@@ -2044,6 +2059,7 @@ struct algo_transform : paired_algo<algo_transform> {
 };
 
 struct algo_swap_ranges : paired_algo<algo_swap_ranges> {
+    static const int group = 1;
     static const char* name() { return "segmented_swap_ranges"; }
     template <bool Std, std::size_t F, class It, class S, class D>
     static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log&,
@@ -2062,6 +2078,7 @@ inline std::string four_form_name(std::size_t f) {
 }
 
 struct algo_mismatch : paired_algo<algo_mismatch> {
+    static const int group = 1;
     static const char* name() { return "segmented_mismatch"; }
     static constexpr std::size_t forms = 4;
     static std::string form_name(std::size_t f) { return four_form_name(f); }
@@ -2151,6 +2168,7 @@ struct algo_lexicographical_compare : paired_algo<algo_lexicographical_compare> 
 
 // replace_copy(_if), remove_copy(_if): the case's old value and bound.
 struct algo_replace_copy : paired_algo<algo_replace_copy> {
+    static const int group = 1;
     static const char* name() { return "segmented_replace_copy"; }
     static constexpr std::size_t forms = 2;
     static std::string form_name(std::size_t f) {
@@ -2202,6 +2220,7 @@ struct algo_remove_copy : paired_algo<algo_remove_copy> {
 
 // The folds with binary_fn (or the default +, -, *), initial value p.value.
 struct algo_partial_sum : paired_algo<algo_partial_sum> {
+    static const int group = 1;
     static const char* name() { return "segmented_partial_sum"; }
     static constexpr std::size_t forms = 2;
     static std::string form_name(std::size_t f) { return f != 0 ? "operation" : "+"; }
@@ -2243,6 +2262,7 @@ struct algo_adjacent_difference : paired_algo<algo_adjacent_difference> {
 };
 
 struct algo_inner_product : paired_algo<algo_inner_product> {
+    static const int group = 1;
     static const char* name() { return "segmented_inner_product"; }
     static constexpr std::size_t forms = 2;
     static std::string form_name(std::size_t f) { return f != 0 ? "operations" : "+ and *"; }
@@ -2289,6 +2309,7 @@ struct algo_inclusive_scan : paired_algo<algo_inclusive_scan> {
 };
 
 struct algo_exclusive_scan : paired_algo<algo_exclusive_scan> {
+    static const int group = 1;
     static const char* name() { return "segmented_exclusive_scan"; }
     static constexpr std::size_t forms = 2;
     static std::string form_name(std::size_t f) { return f != 0 ? "operation" : "+"; }

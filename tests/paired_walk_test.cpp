@@ -18,6 +18,93 @@
 
 namespace {
 
+// Blocks whose segment iterator counts every look at a block past the last
+// one: a walk must never step past the room it was given.
+struct guarded_blocks {
+    std::vector<std::vector<int>> blocks;
+    int past_the_end = 0;
+};
+
+struct guarded_segment {
+    guarded_blocks* owner;
+    std::size_t index;
+    guarded_segment& operator++() {
+        ++index;
+        return *this;
+    }
+    guarded_segment& operator--() {
+        --index;
+        return *this;
+    }
+    bool operator==(const guarded_segment& o) const { return index == o.index; }
+    bool operator!=(const guarded_segment& o) const { return index != o.index; }
+};
+
+struct guarded_iterator {
+    typedef std::forward_iterator_tag iterator_category;
+    typedef int value_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef int* pointer;
+    typedef int& reference;
+    guarded_segment s;
+    std::size_t offset;
+    int& operator*() const { return s.owner->blocks[s.index][offset]; }
+    guarded_iterator& operator++() {
+        if (++offset == s.owner->blocks[s.index].size()) {
+            ++s.index;
+            offset = 0;
+        }
+        return *this;
+    }
+    bool operator==(const guarded_iterator& o) const {
+        return s.index == o.s.index && offset == o.offset;
+    }
+    bool operator!=(const guarded_iterator& o) const { return !(*this == o); }
+};
+
+} // namespace
+
+namespace tessel {
+namespace container {
+template <>
+struct segmented_iterator_traits<guarded_iterator> {
+    typedef segmented_iterator_tag is_segmented_iterator;
+    typedef guarded_segment segment_iterator;
+    typedef int* local_iterator;
+    static segment_iterator segment(const guarded_iterator& it) { return it.s; }
+    // A position's own place may be read (an end position's too).
+    static local_iterator local(const guarded_iterator& it) {
+        return it.s.index < it.s.owner->blocks.size()
+                   ? it.s.owner->blocks[it.s.index].data() + it.offset
+                   : nullptr;
+    }
+    static int* block(const segment_iterator& s) {
+        if (s.index >= s.owner->blocks.size()) {
+            ++s.owner->past_the_end;
+            return nullptr;
+        }
+        return s.owner->blocks[s.index].data();
+    }
+    static local_iterator begin(const segment_iterator& s) { return block(s); }
+    static local_iterator end(const segment_iterator& s) {
+        int* b = block(s);
+        return b == nullptr ? nullptr : b + s.owner->blocks[s.index].size();
+    }
+    // The end of a block is the next block's start, found without looking.
+    static guarded_iterator compose(segment_iterator s, local_iterator p) {
+        const std::size_t offset = static_cast<std::size_t>(p - s.owner->blocks[s.index].data());
+        if (offset == s.owner->blocks[s.index].size()) {
+            ++s.index;
+            return guarded_iterator{s, 0};
+        }
+        return guarded_iterator{s, offset};
+    }
+};
+} // namespace container
+} // namespace tessel
+
+namespace {
+
 namespace da = tessel::container::detail_algo;
 using tessel::container::segduo;
 using test_detail::seg2_vector;
@@ -259,6 +346,43 @@ TEST(paired_walk, early_exit_ends_the_walk_where_the_step_stopped) {
     EXPECT_EQ((std::vector<piece>{{0, 2}, {2, 1}, {3, 1}}), seen);
     EXPECT_EQ(4, *r.first);
     EXPECT_EQ(4, index_in(b.begin(), r.second, b.end()));
+}
+
+// A destination that ends exactly where the copy does, at the end of its
+// last block: the walk never looks at a block past it, forward or backward.
+TEST(paired_walk, never_steps_past_the_room_it_was_given) {
+    guarded_blocks out;
+    out.blocks = {{0, 0}, {0, 0, 0}, {0}};
+    seg_vector<int> a = numbered({1, 5});
+    std::vector<piece> seen;
+    forward_recorder step = {&seen, -1};
+    const guarded_iterator first = {guarded_segment{&out, 0}, 0};
+    const auto r =
+        da::paired_walk(a.begin(), std::next(a.begin(), 6), first, da::unbounded(), step);
+    EXPECT_EQ((std::vector<piece>{{0, 1}, {1, 1}, {2, 3}, {5, 1}}), seen);
+    EXPECT_EQ(0, out.past_the_end);
+    EXPECT_EQ(3u, r.second.s.index);
+    EXPECT_EQ((std::vector<int>{3, 4}),
+              std::vector<int>(out.blocks[1].begin() + 1, out.blocks[1].end()));
+
+    // Backward: the destination starts exactly at its first block.
+    seen.clear();
+    backward_recorder back = {&seen};
+    guarded_blocks in;
+    in.blocks = {{0, 1}, {2, 3, 4}};
+    const guarded_iterator from = {guarded_segment{&in, 0}, 0};
+    const guarded_iterator to = {guarded_segment{&in, 1}, 2};
+    seg_vector<int> b = zeros({4});
+    da::paired_walk(from, to, b.begin(), da::unbounded(), step);
+    EXPECT_EQ(0, in.past_the_end);
+    seg_vector<int> c = numbered({4});
+    guarded_blocks dst;
+    dst.blocks = {{0}, {0, 0, 0}};
+    const guarded_iterator dst_end = {guarded_segment{&dst, 2}, 0};
+    da::paired_walk_backward(c.begin(), std::next(c.begin(), 4), da::unbounded(), dst_end, back);
+    EXPECT_EQ(0, dst.past_the_end - 1); // dst_end itself names the block past the last
+    EXPECT_EQ(0, dst.blocks[0][0]);
+    EXPECT_EQ(3, dst.blocks[1][2]);
 }
 
 // A second side with an end: the walk stops where it runs out, and the

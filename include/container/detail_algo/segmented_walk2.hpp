@@ -163,6 +163,9 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, EB
     typedef segmented_iterator_traits<B> tr;
     typedef second_bound<tr, EB> bound;
     typedef typename tr::local_iterator L;
+    if (a == ea) { // nothing left: not a look at the second side's segments
+        return make_segduo(a, b);
+    }
     typename tr::segment_iterator s = tr::segment(b);
     L p = tr::local(b);
     for (;;) {
@@ -289,6 +292,9 @@ paired_walk_backward_on(A a, A ea, EB b, B eb, Step& step, non_segmented_iterato
     typedef segmented_iterator_traits<B> tr;
     typedef second_bound<tr, EB> bound;
     typedef typename tr::local_iterator L;
+    if (a == ea) {
+        return make_segduo(a, eb);
+    }
     typename tr::segment_iterator s = tr::segment(eb);
     L p = tr::local(eb);
     for (;;) {
