@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark report: every public algorithm over the same int values laid
 // out as a flat vector (the limit), as block deques and one- and two-level
 // segmented test containers (the library's segmented path), the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Renders the benchmark JSON as two PNG charts (ratio to flat per algorithm
 and variant; ns per element against deque block size). Without matplotlib it
 installs Debian's python3-matplotlib where it can (as root, with apt-get);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The `report` target: build and run every deliverable program in a fixed
 # order (suites, diagnostics, benchmark report). Steps are registered with
 # tessel_report_step(<target> [args...]), tessel_report_step(PINNED <target>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Allocation failures while building every container of the library, and
 // the promise that no algorithm allocates.
 //

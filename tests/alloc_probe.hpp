@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replaces the global operator new and delete of one test program (include it
 // in exactly one translation unit): counts live allocations, checks that every
 // sized release names the allocated byte count, and throws std::bad_alloc at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary searches over segmented ranges: the answer of the standard
 // algorithm, in normal form, within the standard's number of comparisons
 // (log2(last - first) + O(1)) over every sub-range of small containers with

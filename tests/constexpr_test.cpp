@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From C++20 every entry point runs in constant evaluation, as the standard
 // algorithms do: each is called inside a constant expression over a small
 // block container (the library's deque iterator over fixed blocks) and

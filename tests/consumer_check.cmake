@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the library into a scratch prefix, checks the installed layout
 # (every header of the source tree under include/tessel/container, nothing
 # under include/container), then configures, builds and runs a separate

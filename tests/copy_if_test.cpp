@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_copy_if against the flat std::copy_if on the same values, for
 // every pairing of source and destination kinds: flat, block deques of
 // several block sizes, one-level segmented with empty segments, two-level

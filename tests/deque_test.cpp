@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the block deque: its layout, its iterator in normal form, its
 // segmented view, and construction that fails at any allocation or element.
 #include "alloc_probe.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential checking of the segmented algorithms against the
 // standard algorithms.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Randomized differential test of the twelve segmented algorithms against the
 // standard ones (see differential.hpp). Every case runs every algorithm in
 // every variant over one drawn layout and range; a difference is shrunk and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fill, generate and their counted forms, case by case against what one flat
 // loop over the same elements does: generator state carried across segments
 // and inner containers, results in normal form behind empty segments, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_find_end and segmented_find_last_if against std::find_end and a
 // reverse std::find_if on the same values, over every sub-range of a table
 // of layouts: flat and forward-only containers, one- and two-level test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ranges::join_view over a vector of vectors, which libc++ itself describes
 // as segmented: with no include of the user's it takes the block path, and
 // every answer is the iterator the view itself gives for that element,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // joined(r) over ranges of ranges with empty inner ranges at the front, the
 // back and in between, and over an empty outer range: element-wise traversal
 // both ways, the segmented-iterator laws at every position, and the

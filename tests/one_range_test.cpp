@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the differential test cannot see in the algorithms over one range:
 // adjacent_find's pair that straddles two segments or two inner containers,
 // planted at every boundary of small layouts (also behind forward-only

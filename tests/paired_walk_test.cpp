@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paired walk's pieces: for a table of boundary patterns (segments of
 // either side ending before, at or after the other's, empty segments on
 // either side, a flat side, a nested side, starts inside a segment), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laws of the segmented-iterator protocol on both test containers, and the
 // order in which the shared walks hand out local ranges, with empty segments
 // and empty inner containers anywhere.

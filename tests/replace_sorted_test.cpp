@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the suites cannot see from results alone: which elements the
 // comparator of segmented_is_sorted_until and the predicate of
 // segmented_replace_if are called on, how often and in what order, over every

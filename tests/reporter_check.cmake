@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs reporter_probe in each mode and checks its exact standard error output
 # and exit status. Usage: cmake -DPROBE=<exe> -DSOURCE=<reporter_probe.cpp> -P
 cmake_minimum_required(VERSION 3.20)

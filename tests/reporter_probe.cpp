@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program that fails on purpose, one way per mode, so that the reporter's
 // exact output and exit status can be checked from outside.
 #include "test_reporter.hpp"

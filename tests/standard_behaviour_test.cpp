@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the segmented algorithms must behave exactly as the standard ones do
 // beyond the values they compute: what they may do with the caller's
 // function objects, and arguments that refer to elements of the range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // std::deque walked block by block (where the standard library allows it):
 // the protocol's laws at every position of deques grown and shrunk from both
 // ends, for elements of 1, 4, 8 and 40 bytes and one larger than a block,

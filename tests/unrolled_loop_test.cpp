@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four-a-trip loops: every element visited once, in order, for every
 // length around the trip size, and searches that stop at the first hit from
 // their own end (and touch nothing past it) wherever the hit lies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of vector and the container exceptions: exact growth, assign, moves,
 // insertion by moves, length errors and allocation failures.
 #include "alloc_probe.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `deque_impl`: the library's block deque, and deque_base, which owns
 /// its storage.

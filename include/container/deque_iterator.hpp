@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `deque_iterator`: the deque's random-access iterator, and its
 /// segmented view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `deque_opt`: the deque's option record, and the rule that turns it
 /// into the number of elements per block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief The container library's exceptions and the two functions that
 /// throw them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `new_allocator`: the library's stateless default allocator, a thin
 /// layer over the global operator new and the sized operator delete.

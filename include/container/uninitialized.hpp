@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Construction and destruction of element ranges in raw storage, shared by the
 // containers. Every constructing function is all or nothing: when an element's
 // constructor throws, the elements built so far are destroyed and the exception

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `vec_iterator`: the vector's random-access iterator, a thin wrapper
 /// of one element pointer. It does not declare itself segmented.

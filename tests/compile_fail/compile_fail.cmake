@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compile-fail checks. SOURCE lists its cases in lines of the form
 #   // case: NAME: REGEX
 # Each case compiles SOURCE with -DNAME and expects the build to fail with a

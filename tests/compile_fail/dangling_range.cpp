@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The range forms that hand back a position refuse a temporary container,
 // whose positions would dangle; views that borrow their elements and
 // lvalues are taken (compile_fail.cmake).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A block container's iterator whose traits specialisation lacks one piece,
 // chosen by the macro MISSING_<piece>. Compiling it must fail with the
 // library's message that names the missing piece (compile_fail.cmake).

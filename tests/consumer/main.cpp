@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built against an installed copy of the library: a user's own block
 // container opts in with one traits specialisation and is then walked block
 // by block by the library's algorithms, and so is a std::deque through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the input chooses an algorithm, its variant and a case
 // (layout, range, arguments) through the same decisions as the randomized
 // differential test, and the algorithm must agree with the standard one. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `joined(r)`: a non-owning view of a range of ranges as one sequence,
 /// whose iterator is segmented (see `joined_iterator.hpp`).

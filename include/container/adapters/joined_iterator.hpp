@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `joined_iterator`: the iterator of the joined view (see
 /// `joined.hpp`), a position in a range of ranges, and its segmented view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \ingroup adapters
 /// \brief Bridge to libc++'s own segmented-iterator description.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \ingroup adapters
 /// \brief `std::deque` as a segmented range: its iterator and const_iterator

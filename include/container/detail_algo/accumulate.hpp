@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_accumulate`: the left fold of a range,
 /// `acc = op(std::move(acc), x)` for every element `x` in range order from

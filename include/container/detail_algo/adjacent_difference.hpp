@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_adjacent_difference: write the first element of a range, then
 // op(x, previous) for every later element x (x - previous by default), to an
 // output; return the output position after the last element written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_adjacent_find`: the first element of a range that
 /// equals the element after it (or that a binary predicate relates to it),

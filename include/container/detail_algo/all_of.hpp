@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_all_of`, `segmented_any_of`, `segmented_none_of`:
 /// whether a predicate holds for every element of a range, for some, or for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The searches of a partitioned range: segmented_partition_point,
 // segmented_lower_bound, segmented_upper_bound, segmented_equal_range and
 // segmented_binary_search, with segmented_is_partitioned, the check that

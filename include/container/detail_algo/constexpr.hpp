@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief Constant evaluation: the TESSEL_CONTAINER_CONSTEXPR marker.
 ///

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_copy, segmented_copy_n, segmented_copy_backward, segmented_move,
 // segmented_move_backward: the element-by-element transfers of the standard
 // algorithms of the same names, over the paired walk (segmented_walk2.hpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_copy_if`: copy, in order, the elements of [first, last)
 /// for which pred holds to the output at result; return the output position

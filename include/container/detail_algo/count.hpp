@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_count`, `segmented_count_if`: the number of elements of
 /// a range that equal a value or satisfy a predicate.

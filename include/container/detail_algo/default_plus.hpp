@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief segmented_default_plus: the operation of the numeric folds without
 /// one.

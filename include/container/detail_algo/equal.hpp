@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_equal: whether two ranges hold equal elements (by == or a
 // predicate) in the same order; with the second range given by its first
 // position only, or by both ends. It is segmented_mismatch's walk, asked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_fill_n`: assign one value to n elements from a start
 /// position and return the position just past the last element written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_find`, `segmented_find_if`, `segmented_find_if_not`:
 /// the first element of a range that equals a value, satisfies a predicate

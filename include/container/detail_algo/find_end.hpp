@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_find_end`: the start of the last occurrence of a pattern
 /// in a range, or the range's end when there is none or the pattern is

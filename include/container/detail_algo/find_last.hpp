@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_find_last`, `segmented_find_last_if_not`: the last
 /// element of a range that equals a value, or that does not satisfy a

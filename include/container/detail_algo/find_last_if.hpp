@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_find_last_if`: the last element of a range that satisfies
 /// a predicate, or the range's end when none does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the numeric algorithms share: the accumulator argument of a left
 // fold and their default operators.
 //

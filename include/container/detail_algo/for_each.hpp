@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_for_each`: apply a function object to every element of a
 /// range, in order, and hand back the function object with the state it

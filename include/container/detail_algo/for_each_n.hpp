@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_for_each_n`: apply a function object to the `n`
 /// elements from a start position, in order, and return the position after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_generate`: assign to every element of a range, in order,
 /// the result of one call of a generator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_generate_n`: assign to n elements from a start position,
 /// in order, the results of n calls of one generator, and return the

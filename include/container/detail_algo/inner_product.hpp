@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_inner_product: the left fold init = op1(init, op2(x, y)) over
 // the elements x of a range and y of a second range from its first
 // position (init + x * y by default), in order, as the standard computes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_is_sorted_until`: the first position whose element is
 /// ordered before its predecessor, or the end; segmented_is_sorted: whether

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The iterator vocabulary of the algorithms: iterator_traits, the category
 // tags, advance and distance, begin and end, and from C++20 std::ranges'
 // begin, end and borrowed_range.

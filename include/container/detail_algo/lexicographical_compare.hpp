@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_lexicographical_compare: whether the first range orders before
 // the second, by < or a comparator: the first place where one element is
 // less than the other decides; a proper prefix orders first. Each place asks

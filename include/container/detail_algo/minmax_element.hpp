@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_min_element`, `segmented_max_element`,
 /// `segmented_minmax_element`: the first smallest element of a range, its

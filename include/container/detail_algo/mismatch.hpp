@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_mismatch: the first place where two ranges differ (by == or a
 // predicate), as the pair of positions there; with the second range given
 // by its first position only, or by both ends (then up to the shorter one).

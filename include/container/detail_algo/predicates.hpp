@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Adaptors between the caller's function objects and the loops: "equals a
 // value" for the forms that take a value in place of a predicate, "the
 // predicate does not hold" for the _if_not forms, and "the predicate holds

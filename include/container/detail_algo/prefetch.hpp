@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A hint to the processor that a memory line will be read soon. A binary
 // search over blocks that are not in cache waits on one load per probe; by
 // asking for both places the next probe may go to while the current one is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief Range access for the range overloads of the algorithms, and
 /// enable_borrowed_range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The element pointer behind a contiguous local iterator: a pointer itself,
 // or the library's vector iterator. Pieces of the paired walk whose local
 // iterators both have one can be handed to memmove or memcmp whole.

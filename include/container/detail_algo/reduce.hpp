@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_reduce` and `segmented_transform_reduce`: the sum of a
 /// range (of `transform(x)` for every element `x`) under an operation that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_remove_copy, segmented_remove_copy_if: copy to an output the
 // elements of a range that are not equal to a value (for which pred does not
 // hold), in order; return the output position after the last one written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief `segmented_replace` and segmented_replace_if: write a new value into
 /// every element of a range that equals an old value, or for which a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_replace_copy, segmented_replace_copy_if: copy a range to an
 // output, writing new_value in place of every element equal to old_value
 // (or for which pred holds); return the output position after the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_partial_sum, segmented_inclusive_scan, segmented_exclusive_scan:
 // write the running fold of a range to an output and return the output
 // position after the last element written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// \brief The segmented-iterator protocol: segmented_iterator_traits, its tags
 /// and is_segmented_iterator.

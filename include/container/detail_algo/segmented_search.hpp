@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hierarchical search shared by the binary searches: the walk for a
 // range that is partitioned by some test (every element that passes comes
 // before every element that fails) and whose segments can be jumped between.

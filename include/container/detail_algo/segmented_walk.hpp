@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The segment walks shared by every segmented algorithm.
 //
 // An algorithm hands a walk a small step object; the walk calls it once per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paired walk: two ranges walked together, for the algorithms that read
 // or write two sequences in step (copy, transform, equal, mismatch, ...).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_swap_ranges: exchange the elements of a range with those of a
 // second range of the same length given by its first position; return the
 // second range's end. The two ranges are walked together (the paired walk);

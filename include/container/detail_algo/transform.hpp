@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // segmented_transform: write op(x) for every element x of a range (unary),
 // or op(x, y) for every element x of the first range and the element y at
 // the same place of the second (binary), to an output, in order; return the

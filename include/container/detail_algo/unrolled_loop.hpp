@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loops over a random-access range, four elements per loop trip: the
 // searches (sortedness, the backward find) and copy_if's chunks.
 //

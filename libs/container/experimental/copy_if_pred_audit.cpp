@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // copy_if_pred_audit: counts how often segmented_copy_if applies its
 // predicate, against the one application per source element it must make,
 // for flat, deque, seg_vector and seg2_vector destinations and for a flat and

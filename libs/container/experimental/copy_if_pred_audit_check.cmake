@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks what copy_if_pred_audit only prints: the deque's block layout and,
 # on every report line, one predicate application per source element.
 # Run as: cmake -DPROG=<path to copy_if_pred_audit> -P copy_if_pred_audit_check.cmake

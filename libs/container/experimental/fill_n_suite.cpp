@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fill_n_suite: segmented_fill_n over a plain vector, one-level segmented
 // containers and the shape matrix widened by every start offset and count.
 #include "offset_count_matrix.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fill_suite: segmented_fill over plain vectors, one- and two-level segmented
 // containers, sentinel ends and the shape matrix.
 #include "seg2_vector.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // find_end_probe: entry points with plain (C) names around find_end, built as
 // a relocatable object with no main, so that the code generated for each
 // iterator kind can be read in the object or linked into a driver and called.

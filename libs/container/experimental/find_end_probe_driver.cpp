@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // find_end_probe_driver: calls the entry points of one find_end_probe object
 // (linked in, declared here by hand as a user of the object would) and
 // checks their answers. Built once per object configuration; with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks with nm that every find_end_probe object exports exactly the entry
 # points of its configuration, under their plain (unmangled) names as text
 # symbols, defines nothing else globally (not even weak copies of inline

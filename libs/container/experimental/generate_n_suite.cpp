@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // generate_n_suite: segmented_generate_n over a plain vector, a one-level
 // segmented container and the shape matrix widened by every start offset
 // and count: generator calls, values written, the returned position and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // generate_suite: segmented_generate over plain vectors, one- and two-level
 // segmented containers, sentinel ends and the shape matrix. Above all it
 // checks that one generator is carried across segment boundaries: the values

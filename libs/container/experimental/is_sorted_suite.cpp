@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // is_sorted_suite: segmented_is_sorted over plain vectors, one- and
 // two-level segmented containers, sentinel ends and the shape matrix, with
 // the default order and a descending one.

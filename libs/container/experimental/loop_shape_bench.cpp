@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // loop_shape_bench: times the inner loop of a block-walking copy of negative
 // elements in two code shapes and three densities, then times shape A with its
 // loop head at sixteen offsets inside a 64-byte line.

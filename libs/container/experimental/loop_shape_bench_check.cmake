@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks loop_shape_bench's report layout and check sums (never its timings),
 # and that a bad command line is refused before anything is timed.
 # Run as: cmake -DPROG=<path to loop_shape_bench> -P loop_shape_bench_check.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shape matrix of the counted algorithms: every shape of n values, for
 // every start offset and every count that fits behind it (offset + count
 // <= n), for n in 0, 1, 2, 5, 12. The check object is built as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shape runs of the sortedness test programs, and their oracle:
 // ascending and descending data over every shape, and the same data with the
 // order broken at exactly one position, moved over the range so that it falls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // replace_if_suite: segmented_replace_if over plain vectors, one- and
 // two-level segmented containers, sentinel ends and the shape matrix, with
 // two predicates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // replace_suite: segmented_replace over plain vectors, one- and two-level
 // segmented containers, sentinel ends and the shape matrix.
 #include "seg2_vector.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // seg2_vector: a two-level segmented test container, a vector of seg_vector.
 // Its iterator's local iterator is itself segmented, which makes every
 // algorithm recurse one level. An end container (never empty) sits behind

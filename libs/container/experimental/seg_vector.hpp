@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // seg_vector: a one-level segmented test container, a vector of segments
 // whose layout the tests control exactly (empty segments anywhere, segments
 // of one element). One extra end segment holding a single element sits

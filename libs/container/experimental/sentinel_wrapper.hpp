@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sentinel_wrapper: an end marker of a type other than the iterator's, so
 // that tests can drive the algorithms down their sentinel (flat) path.
 #ifndef TESSEL_TEST_SENTINEL_WRAPPER_HPP

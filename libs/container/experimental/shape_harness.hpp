@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The range-shape harness: lays the same n values out in one or two levels
 // of segments, split in different places, with and without empty segments,
 // always followed by one filler element that the algorithm under test must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reporter of the test programs: CHECK and CHECK_EQ print one line per
 // failure on the standard error stream and count it; report_errors() prints
 // the summary and yields the exit status (the failure count, at most 255).
