@@ -274,6 +274,20 @@ struct is_nonzero {
 struct square_long {
     long operator()(int x) const { return long(x) * x; }
 };
+// for_each_n hands back no function object: the sum goes out through a
+// pointer, which the optimiser must honour.
+struct sum_into {
+    long* s;
+    void operator()(int x) { *s += x; }
+};
+// Values in no order (splitmix64 of the index), so the best so far changes
+// about log N times, as over real data.
+inline int scrambled(std::size_t i) {
+    unsigned long long z = (i + 1) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return int((z ^ (z >> 31)) & 0xfffffff);
+}
 struct alg_count {
     static const char* name() { return "count"; }
     static int value(std::size_t i) { return int(i & 1023); }
@@ -402,11 +416,15 @@ struct alg_for_each_n {
     static int value(std::size_t i) { return int(i & 1023); }
     template <class It>
     static void run(It f, It, std::size_t n, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_for_each_n(f, n, sum_fn()));
+        long s = 0;
+        benchmark::DoNotOptimize(tc::segmented_for_each_n(f, n, sum_into{&s}));
+        benchmark::DoNotOptimize(s);
     }
     template <class It>
     static void run(It f, It, std::size_t n, It, std_path) {
-        benchmark::DoNotOptimize(std::for_each_n(f, n, sum_fn()));
+        long s = 0;
+        benchmark::DoNotOptimize(std::for_each_n(f, n, sum_into{&s}));
+        benchmark::DoNotOptimize(s);
     }
 };
 struct alg_accumulate {
@@ -446,11 +464,9 @@ struct alg_transform_reduce {
         benchmark::DoNotOptimize(std::transform_reduce(f, l, 0L, std::plus<>(), square_long()));
     }
 };
-// Values in no order (a multiplicative hash of the index), so the best so
-// far changes now and then, as over real data.
 struct alg_min_element {
     static const char* name() { return "min_element"; }
-    static int value(std::size_t i) { return int((i * 2654435761u) & 0xfffff); }
+    static int value(std::size_t i) { return scrambled(i); }
     template <class It>
     static void run(It f, It l, std::size_t, It, lib_path) {
         benchmark::DoNotOptimize(tc::segmented_min_element(f, l));
@@ -462,7 +478,7 @@ struct alg_min_element {
 };
 struct alg_max_element {
     static const char* name() { return "max_element"; }
-    static int value(std::size_t i) { return int((i * 2654435761u) & 0xfffff); }
+    static int value(std::size_t i) { return scrambled(i); }
     template <class It>
     static void run(It f, It l, std::size_t, It, lib_path) {
         benchmark::DoNotOptimize(tc::segmented_max_element(f, l));
@@ -474,7 +490,7 @@ struct alg_max_element {
 };
 struct alg_minmax_element {
     static const char* name() { return "minmax_element"; }
-    static int value(std::size_t i) { return int((i * 2654435761u) & 0xfffff); }
+    static int value(std::size_t i) { return scrambled(i); }
     template <class It>
     static void run(It f, It l, std::size_t, It, lib_path) {
         benchmark::DoNotOptimize(tc::segmented_minmax_element(f, l));
