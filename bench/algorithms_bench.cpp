@@ -33,10 +33,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -312,6 +314,261 @@ struct alg_equal_range {
     }
 };
 
+// Counts, searches, folds and extremes over one range. Values 0 .. 1023 in
+// turn; the searches look for what is not there (or only at the front of
+// a backward search), so every one visits the whole range.
+struct is_negative {
+    bool operator()(int x) const { return x < 0; }
+};
+struct is_not_negative {
+    bool operator()(int x) const { return x >= 0; }
+};
+struct is_nonzero {
+    bool operator()(int x) const { return x != 0; }
+};
+struct square_long {
+    long operator()(int x) const { return long(x) * x; }
+};
+// for_each_n hands back no function object: the sum goes out through a
+// pointer, which the optimiser must honour.
+struct sum_into {
+    long* s;
+    void operator()(int x) { *s += x; }
+};
+// Values in no order (splitmix64 of the index), so the best so far changes
+// about log N times, as over real data.
+inline int scrambled(std::size_t i) {
+    unsigned long long z = (i + 1) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return int((z ^ (z >> 31)) & 0xfffffff);
+}
+struct alg_count {
+    static const char* name() { return "count"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_count(f, l, 1));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::count(f, l, 1));
+    }
+};
+struct alg_count_if {
+    static const char* name() { return "count_if"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_count_if(f, l, is_odd()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::count_if(f, l, is_odd()));
+    }
+};
+struct alg_find {
+    static const char* name() { return "find"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_find(f, l, -1));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::find(f, l, -1));
+    }
+};
+struct alg_find_if {
+    static const char* name() { return "find_if"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_find_if(f, l, is_negative()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::find_if(f, l, is_negative()));
+    }
+};
+struct alg_find_if_not {
+    static const char* name() { return "find_if_not"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_find_if_not(f, l, is_not_negative()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::find_if_not(f, l, is_not_negative()));
+    }
+};
+// Only the first element is 0: the backward searches run to the front.
+struct alg_find_last {
+    static const char* name() { return "find_last"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_find_last(f, l, 0));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        typedef std::reverse_iterator<It> rev;
+        benchmark::DoNotOptimize(std::find(rev(l), rev(f), 0));
+    }
+};
+struct alg_find_last_if_not {
+    static const char* name() { return "find_last_if_not"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_find_last_if_not(f, l, is_nonzero()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        typedef std::reverse_iterator<It> rev;
+        benchmark::DoNotOptimize(std::find_if_not(rev(l), rev(f), is_nonzero()));
+    }
+};
+struct alg_all_of {
+    static const char* name() { return "all_of"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_all_of(f, l, is_not_negative()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::all_of(f, l, is_not_negative()));
+    }
+};
+struct alg_any_of {
+    static const char* name() { return "any_of"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_any_of(f, l, is_negative()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::any_of(f, l, is_negative()));
+    }
+};
+struct alg_none_of {
+    static const char* name() { return "none_of"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_none_of(f, l, is_negative()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::none_of(f, l, is_negative()));
+    }
+};
+struct alg_for_each_n {
+    static const char* name() { return "for_each_n"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, lib_path) {
+        long s = 0;
+        benchmark::DoNotOptimize(tc::segmented_for_each_n(f, n, sum_into{&s}));
+        benchmark::DoNotOptimize(s);
+    }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, std_path) {
+        long s = 0;
+        benchmark::DoNotOptimize(std::for_each_n(f, n, sum_into{&s}));
+        benchmark::DoNotOptimize(s);
+    }
+};
+struct alg_accumulate {
+    static const char* name() { return "accumulate"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_accumulate(f, l, 0L));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::accumulate(f, l, 0L));
+    }
+};
+struct alg_reduce {
+    static const char* name() { return "reduce"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_reduce(f, l));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::reduce(f, l));
+    }
+};
+struct alg_transform_reduce {
+    static const char* name() { return "transform_reduce"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(
+            tc::segmented_transform_reduce(f, l, 0L, tc::segmented_default_plus(), square_long()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::transform_reduce(f, l, 0L, std::plus<>(), square_long()));
+    }
+};
+struct alg_min_element {
+    static const char* name() { return "min_element"; }
+    static int value(std::size_t i) { return scrambled(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_min_element(f, l));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::min_element(f, l));
+    }
+};
+struct alg_max_element {
+    static const char* name() { return "max_element"; }
+    static int value(std::size_t i) { return scrambled(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_max_element(f, l));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::max_element(f, l));
+    }
+};
+struct alg_minmax_element {
+    static const char* name() { return "minmax_element"; }
+    static int value(std::size_t i) { return scrambled(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_minmax_element(f, l));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::minmax_element(f, l));
+    }
+};
+// No two neighbours equal.
+struct alg_adjacent_find {
+    static const char* name() { return "adjacent_find"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        benchmark::DoNotOptimize(tc::segmented_adjacent_find(f, l));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        benchmark::DoNotOptimize(std::adjacent_find(f, l));
+    }
+};
+
 // ---- the containers ------------------------------------------------------
 template <class It, class Fn>
 void set_values(It f, It l, Fn value) {
@@ -370,9 +627,10 @@ struct std_vector {
 template <bool Library>
 struct vector_of_vectors {
     typedef std::vector<std::vector<int>> rows_type;
-    typedef typename std::conditional<
-        Library, tc::joined_view<rows_type>,
-        std::ranges::join_view<std::ranges::ref_view<rows_type>>>::type view_type;
+    typedef
+        typename std::conditional<Library, tc::joined_view<rows_type>,
+                                  std::ranges::join_view<std::ranges::ref_view<rows_type>>>::type
+            view_type;
     struct type {
         rows_type rows;
         std::unique_ptr<view_type> view;
@@ -501,10 +759,18 @@ struct variant {
 };
 // Column order of the report.
 const variant variants[] = {
-    {"flat", "flat"},          {"deque128", "deq128"},       {"deque256", "deq256"},
-    {"deque1024", "deq1024"},  {"segvec64", "sv64"},         {"segvec1024", "sv1024"},
-    {"seg2", "seg2"},          {"naive_deque256", "nv-deq"}, {"naive_segvec1024", "nv-sv"},
-    {"std_deque", "std::deq"}, {"lib_std_deque", "lib-std::deq"}, {"std_join", "views::join"},
+    {"flat", "flat"},
+    {"deque128", "deq128"},
+    {"deque256", "deq256"},
+    {"deque1024", "deq1024"},
+    {"segvec64", "sv64"},
+    {"segvec1024", "sv1024"},
+    {"seg2", "seg2"},
+    {"naive_deque256", "nv-deq"},
+    {"naive_segvec1024", "nv-sv"},
+    {"std_deque", "std::deq"},
+    {"lib_std_deque", "lib-std::deq"},
+    {"std_join", "views::join"},
     {"lib_joined", "lib-joined"},
 };
 
@@ -565,8 +831,37 @@ void add_sweep_point(std::size_t n) {
 }
 
 const char* const algorithm_names[] = {
-    "for_each",   "fill",      "generate",        "fill_n",  "generate_n", "replace",
-    "replace_if", "is_sorted", "is_sorted_until", "copy_if", "find_end",   "find_last_if",
+    "for_each",
+    "fill",
+    "generate",
+    "fill_n",
+    "generate_n",
+    "replace",
+    "replace_if",
+    "is_sorted",
+    "is_sorted_until",
+    "copy_if",
+    "find_end",
+    "find_last_if",
+    // Counts, searches, folds and extremes over one range.
+    "count",
+    "count_if",
+    "find",
+    "find_if",
+    "find_if_not",
+    "find_last",
+    "find_last_if_not",
+    "all_of",
+    "any_of",
+    "none_of",
+    "for_each_n",
+    "accumulate",
+    "reduce",
+    "transform_reduce",
+    "min_element",
+    "max_element",
+    "minmax_element",
+    "adjacent_find",
 };
 const std::size_t sweep_sizes[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
 
@@ -1079,6 +1374,24 @@ int main(int argc, char** argv) {
         add_algorithm<alg_copy_if>(n);
         add_algorithm<alg_find_end>(n);
         add_algorithm<alg_find_last_if>(n);
+        add_algorithm<alg_count>(n);
+        add_algorithm<alg_count_if>(n);
+        add_algorithm<alg_find>(n);
+        add_algorithm<alg_find_if>(n);
+        add_algorithm<alg_find_if_not>(n);
+        add_algorithm<alg_find_last>(n);
+        add_algorithm<alg_find_last_if_not>(n);
+        add_algorithm<alg_all_of>(n);
+        add_algorithm<alg_any_of>(n);
+        add_algorithm<alg_none_of>(n);
+        add_algorithm<alg_for_each_n>(n);
+        add_algorithm<alg_accumulate>(n);
+        add_algorithm<alg_reduce>(n);
+        add_algorithm<alg_transform_reduce>(n);
+        add_algorithm<alg_min_element>(n);
+        add_algorithm<alg_max_element>(n);
+        add_algorithm<alg_minmax_element>(n);
+        add_algorithm<alg_adjacent_find>(n);
         add_pair_algorithm<pair_copy>(n);
         add_pair_algorithm<pair_move>(n);
         add_pair_algorithm<pair_transform>(n);

@@ -25,11 +25,31 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
+// The difference type of It: its iterator_traits' where it has them, its own
+// otherwise (a C++20 iterator that only moves has none); no type for a type
+// that has neither.
+template <class It, class = void>
+struct own_difference {};
+
+template <class It>
+struct own_difference<It, typename always_void<typename It::difference_type>::type> {
+    typedef typename It::difference_type type;
+};
+
+template <class It, class = void>
+struct difference_of : own_difference<It> {};
+
+template <class It>
+struct difference_of<
+    It, typename always_void<typename std::iterator_traits<It>::difference_type>::type> {
+    typedef typename std::iterator_traits<It>::difference_type type;
+};
+
 // Flat loop: non-segmented iterators, and any range ended by a sentinel.
 template <class It, class S, class Pred, class C>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+TESSEL_CONTAINER_CONSTEXPR inline typename difference_of<It>::type
 count_if_dispatch(It first, S last, Pred& pred, non_segmented_iterator_tag, C) {
-    typename std::iterator_traits<It>::difference_type n = 0;
+    typename difference_of<It>::type n = 0;
     for (; first != last; ++first) {
         if (pred(*first)) {
             ++n;
@@ -39,7 +59,7 @@ count_if_dispatch(It first, S last, Pred& pred, non_segmented_iterator_tag, C) {
 }
 
 template <class It, class Pred, class C>
-TESSEL_CONTAINER_CONSTEXPR typename std::iterator_traits<It>::difference_type
+TESSEL_CONTAINER_CONSTEXPR typename difference_of<It>::type
 count_if_dispatch(It first, It last, Pred& pred, segmented_iterator_tag, C);
 
 // Adds each piece's count to the total of the whole range (D: its type).
@@ -55,9 +75,9 @@ struct count_if_step {
 };
 
 template <class It, class Pred, class C>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+TESSEL_CONTAINER_CONSTEXPR inline typename difference_of<It>::type
 count_if_dispatch(It first, It last, Pred& pred, segmented_iterator_tag, C) {
-    typedef typename std::iterator_traits<It>::difference_type D;
+    typedef typename difference_of<It>::type D;
     D total = 0;
     count_if_step<Pred, D> step = {pred, total};
     segmented_walk(first, last, step);
@@ -88,7 +108,7 @@ count_if_dispatch(It first, It last, Pred& pred, segmented_iterator_tag, C) {
 /// \blockpath
 /// \nothrowown
 template <class It, class S, class Pred>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+TESSEL_CONTAINER_CONSTEXPR inline typename detail_algo::difference_of<It>::type
 segmented_count_if(It first, S last, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
     const typename in::end_type& end = in::end(first, last);
@@ -117,7 +137,7 @@ segmented_count_if(It first, S last, Pred pred) {
 /// \blockpath
 /// \nothrowown
 template <class It, class S, class T>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+TESSEL_CONTAINER_CONSTEXPR inline typename detail_algo::difference_of<It>::type
 segmented_count(It first, S last, const T& value) {
     return segmented_count_if(std::move(first), last, detail_algo::equal_to_value<T>{value});
 }
@@ -136,11 +156,10 @@ segmented_count(It first, S last, const T& value) {
 /// \rangeform
 /// \nothrowown
 template <class R, class Pred>
-TESSEL_CONTAINER_CONSTEXPR inline
-    typename std::enable_if<detail_algo::is_range<R>::value,
-                            typename std::iterator_traits<typename detail_algo::range_iterator<
-                                R>::type>::difference_type>::type
-    segmented_count_if(R&& r, Pred pred) {
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
+    detail_algo::is_range<R>::value,
+    typename detail_algo::difference_of<typename detail_algo::range_iterator<R>::type>::type>::type
+segmented_count_if(R&& r, Pred pred) {
     return segmented_count_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
 
@@ -158,11 +177,10 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \rangeform
 /// \nothrowown
 template <class R, class T>
-TESSEL_CONTAINER_CONSTEXPR inline
-    typename std::enable_if<detail_algo::is_range<R>::value,
-                            typename std::iterator_traits<typename detail_algo::range_iterator<
-                                R>::type>::difference_type>::type
-    segmented_count(R&& r, const T& value) {
+TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
+    detail_algo::is_range<R>::value,
+    typename detail_algo::difference_of<typename detail_algo::range_iterator<R>::type>::type>::type
+segmented_count(R&& r, const T& value) {
     return segmented_count(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }
 

@@ -80,10 +80,14 @@ TESSEL_CONTAINER_CONSTEXPR inline It unrolled_find_if(It first, It last, Test& t
 template <class It, class Test>
 TESSEL_CONTAINER_CONSTEXPR inline It unrolled_find_if_backward(It first, It last, Test& test) {
     typedef typename std::iterator_traits<It>::difference_type difference;
-    It p = last;
-    // One iterator steps back by four; a hit's position is built on the way out.
-    for (difference trips = (last - first) >> 2; trips > 0; --trips) {
-        p -= 4;
+    // Positions are built forward from first, k the number of elements not
+    // yet tested: stepping back from last would, where last may be a
+    // value-initialised iterator (a joined view's end), show the compiler a
+    // read before a null pointer on a path that never runs.
+    difference k = last - first;
+    for (difference trips = k >> 2; trips > 0; --trips) {
+        k -= 4;
+        const It p = first + k;
         if (test(p + 3)) {
             return p + 3;
         }
@@ -97,10 +101,10 @@ TESSEL_CONTAINER_CONSTEXPR inline It unrolled_find_if_backward(It first, It last
             return p;
         }
     }
-    while (p != first) {
-        --p;
-        if (test(p)) {
-            return p;
+    while (k != 0) {
+        --k;
+        if (test(first + k)) {
+            return first + k;
         }
     }
     return last;
