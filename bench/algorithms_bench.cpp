@@ -624,13 +624,23 @@ struct std_vector {
 // A vector of vectors of 1024 ints, walked through joined() (the library)
 // or std::views::join (the standard algorithms). A join_view's iterators
 // refer to the view object, so the view lives beside the rows.
+// Clang before 15 cannot compile libstdc++'s range adaptors: there the
+// views::join rows are left out.
+#if defined(__clang__) && __clang_major__ < 15 && defined(__GLIBCXX__)
+#define TESSEL_BENCH_VIEWS_JOIN 0
+#else
+#define TESSEL_BENCH_VIEWS_JOIN 1
+#endif
 template <bool Library>
 struct vector_of_vectors {
     typedef std::vector<std::vector<int>> rows_type;
-    typedef
-        typename std::conditional<Library, tc::joined_view<rows_type>,
-                                  std::ranges::join_view<std::ranges::ref_view<rows_type>>>::type
-            view_type;
+#if TESSEL_BENCH_VIEWS_JOIN
+    typedef std::ranges::join_view<std::ranges::ref_view<rows_type>> std_view_type;
+#else
+    typedef tc::joined_view<rows_type> std_view_type; // not registered
+#endif
+    typedef typename std::conditional<Library, tc::joined_view<rows_type>, std_view_type>::type
+        view_type;
     struct type {
         rows_type rows;
         std::unique_ptr<view_type> view;
@@ -646,7 +656,9 @@ struct vector_of_vectors {
         if constexpr (Library) {
             c->view.reset(new view_type(tc::joined(c->rows)));
         } else {
+#if TESSEL_BENCH_VIEWS_JOIN
             c->view.reset(new view_type(std::views::join(c->rows)));
+#endif
         }
         return c;
     }
@@ -802,7 +814,9 @@ void add_algorithm(std::size_t n) {
     add<Alg, segmented_vector<1024>, std_path>("naive_segvec1024", n);
     add<Alg, std_deque, std_path>("std_deque", n);
     add<Alg, std_deque, lib_path>("lib_std_deque", n);
+#if TESSEL_BENCH_VIEWS_JOIN
     add<Alg, vector_of_vectors<false>, std_path>("std_join", n);
+#endif
     add<Alg, vector_of_vectors<true>, lib_path>("lib_joined", n);
 }
 
