@@ -90,6 +90,28 @@ struct is_zero {
 
 const int pattern[3] = {0, 1, 2}; // occurs only at the very front of 0, 1, 2, ...
 
+// An algorithm whose library call and standard call differ only in the name
+// (segmented_NAME against std::NAME) and give back what the run keeps:
+// VALUE(i) is the i-th element, ARGS the arguments over f, l (the range), n
+// (its length) and out (a second container of the same kind).
+#define TESSEL_BENCH_ALG(NAME, VALUE, ARGS)                                                        \
+    struct alg_##NAME {                                                                            \
+        static const char* name() { return #NAME; }                                                \
+        static int value(std::size_t i) { return (void)i, VALUE; }                                 \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It out, lib_path) {                             \
+            (void)l, (void)n, (void)out;                                                           \
+            benchmark::DoNotOptimize(tc::segmented_##NAME ARGS);                                   \
+            benchmark::ClobberMemory();                                                            \
+        }                                                                                          \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It out, std_path) {                             \
+            (void)l, (void)n, (void)out;                                                           \
+            benchmark::DoNotOptimize(std::NAME ARGS);                                              \
+            benchmark::ClobberMemory();                                                            \
+        }                                                                                          \
+    };
+
 // Each algorithm: its name, the values that make it visit the whole range,
 // and run() on [f, l) (n elements; `out` is a second container of the same
 // kind for copy_if).
@@ -133,34 +155,8 @@ struct alg_generate {
         benchmark::ClobberMemory();
     }
 };
-struct alg_fill_n {
-    static const char* name() { return "fill_n"; }
-    static int value(std::size_t) { return 0; }
-    template <class It>
-    static void run(It f, It, std::size_t n, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_fill_n(f, n, 7));
-        benchmark::ClobberMemory();
-    }
-    template <class It>
-    static void run(It f, It, std::size_t n, It, std_path) {
-        benchmark::DoNotOptimize(std::fill_n(f, n, 7));
-        benchmark::ClobberMemory();
-    }
-};
-struct alg_generate_n {
-    static const char* name() { return "generate_n"; }
-    static int value(std::size_t) { return 0; }
-    template <class It>
-    static void run(It f, It, std::size_t n, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_generate_n(f, n, counter_gen()));
-        benchmark::ClobberMemory();
-    }
-    template <class It>
-    static void run(It f, It, std::size_t n, It, std_path) {
-        benchmark::DoNotOptimize(std::generate_n(f, n, counter_gen()));
-        benchmark::ClobberMemory();
-    }
-};
+TESSEL_BENCH_ALG(fill_n, 0, (f, n, 7))
+TESSEL_BENCH_ALG(generate_n, 0, (f, n, counter_gen()))
 // Every other element matches. Replacing 1 by 1 keeps the input stable; the
 // values are hidden from the optimiser, which could otherwise drop the store.
 struct alg_replace {
@@ -197,57 +193,11 @@ struct alg_replace_if {
         benchmark::ClobberMemory();
     }
 };
-struct alg_is_sorted {
-    static const char* name() { return "is_sorted"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_is_sorted(f, l));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::is_sorted(f, l));
-    }
-};
-struct alg_is_sorted_until {
-    static const char* name() { return "is_sorted_until"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_is_sorted_until(f, l));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::is_sorted_until(f, l));
-    }
-};
+TESSEL_BENCH_ALG(is_sorted, int(i), (f, l))
+TESSEL_BENCH_ALG(is_sorted_until, int(i), (f, l))
 // Half the elements pass.
-struct alg_copy_if {
-    static const char* name() { return "copy_if"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It out, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_copy_if(f, l, out, is_odd()));
-        benchmark::ClobberMemory();
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It out, std_path) {
-        benchmark::DoNotOptimize(std::copy_if(f, l, out, is_odd()));
-        benchmark::ClobberMemory();
-    }
-};
-struct alg_find_end {
-    static const char* name() { return "find_end"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_find_end(f, l, pattern, pattern + 3));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::find_end(f, l, pattern, pattern + 3));
-    }
-};
+TESSEL_BENCH_ALG(copy_if, int(i), (f, l, out, is_odd()))
+TESSEL_BENCH_ALG(find_end, int(i), (f, l, pattern, pattern + 3))
 // Only the first element satisfies the predicate: the search runs to the front.
 struct alg_find_last_if {
     static const char* name() { return "find_last_if"; }
@@ -281,38 +231,35 @@ int next_key(std::size_t n) {
     return int(((z >> 32) * n) >> 32);
 }
 
-struct alg_lower_bound {
-    static const char* name() { return "lower_bound"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t n, It, lib_path) {
-        for (int k = 0; k < lookups; ++k) {
-            benchmark::DoNotOptimize(tc::segmented_lower_bound(f, l, next_key(n)));
-        }
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t n, It, std_path) {
-        for (int k = 0; k < lookups; ++k) {
-            benchmark::DoNotOptimize(std::lower_bound(f, l, next_key(n)));
-        }
-    }
+// ARGS over f, l and key; segmented_NAME against std::NAME, as above.
+#define TESSEL_BENCH_LOOKUP(NAME, ARGS)                                                            \
+    struct alg_##NAME {                                                                            \
+        static const char* name() { return #NAME; }                                                \
+        static int value(std::size_t i) { return int(i); }                                         \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It, lib_path) {                                 \
+            for (int k = 0; k < lookups; ++k) {                                                    \
+                const int key = next_key(n);                                                       \
+                benchmark::DoNotOptimize(tc::segmented_##NAME ARGS);                               \
+            }                                                                                      \
+        }                                                                                          \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It, std_path) {                                 \
+            for (int k = 0; k < lookups; ++k) {                                                    \
+                const int key = next_key(n);                                                       \
+                benchmark::DoNotOptimize(std::NAME ARGS);                                          \
+            }                                                                                      \
+        }                                                                                          \
+    };
+struct below {
+    int key;
+    bool operator()(int x) const { return x < key; }
 };
-struct alg_equal_range {
-    static const char* name() { return "equal_range"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t n, It, lib_path) {
-        for (int k = 0; k < lookups; ++k) {
-            benchmark::DoNotOptimize(tc::segmented_equal_range(f, l, next_key(n)));
-        }
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t n, It, std_path) {
-        for (int k = 0; k < lookups; ++k) {
-            benchmark::DoNotOptimize(std::equal_range(f, l, next_key(n)));
-        }
-    }
-};
+TESSEL_BENCH_LOOKUP(lower_bound, (f, l, key))
+TESSEL_BENCH_LOOKUP(upper_bound, (f, l, key))
+TESSEL_BENCH_LOOKUP(equal_range, (f, l, key))
+TESSEL_BENCH_LOOKUP(binary_search, (f, l, key))
+TESSEL_BENCH_LOOKUP(partition_point, (f, l, below{key}))
 
 // Counts, searches, folds and extremes over one range. Values 0 .. 1023 in
 // turn; the searches look for what is not there (or only at the front of
@@ -343,66 +290,11 @@ inline int scrambled(std::size_t i) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return int((z ^ (z >> 31)) & 0xfffffff);
 }
-struct alg_count {
-    static const char* name() { return "count"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_count(f, l, 1));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::count(f, l, 1));
-    }
-};
-struct alg_count_if {
-    static const char* name() { return "count_if"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_count_if(f, l, is_odd()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::count_if(f, l, is_odd()));
-    }
-};
-struct alg_find {
-    static const char* name() { return "find"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_find(f, l, -1));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::find(f, l, -1));
-    }
-};
-struct alg_find_if {
-    static const char* name() { return "find_if"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_find_if(f, l, is_negative()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::find_if(f, l, is_negative()));
-    }
-};
-struct alg_find_if_not {
-    static const char* name() { return "find_if_not"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_find_if_not(f, l, is_not_negative()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::find_if_not(f, l, is_not_negative()));
-    }
-};
+TESSEL_BENCH_ALG(count, int(i & 1023), (f, l, 1))
+TESSEL_BENCH_ALG(count_if, int(i & 1023), (f, l, is_odd()))
+TESSEL_BENCH_ALG(find, int(i & 1023), (f, l, -1))
+TESSEL_BENCH_ALG(find_if, int(i & 1023), (f, l, is_negative()))
+TESSEL_BENCH_ALG(find_if_not, int(i & 1023), (f, l, is_not_negative()))
 // Only the first element is 0: the backward searches run to the front.
 struct alg_find_last {
     static const char* name() { return "find_last"; }
@@ -430,42 +322,9 @@ struct alg_find_last_if_not {
         benchmark::DoNotOptimize(std::find_if_not(rev(l), rev(f), is_nonzero()));
     }
 };
-struct alg_all_of {
-    static const char* name() { return "all_of"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_all_of(f, l, is_not_negative()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::all_of(f, l, is_not_negative()));
-    }
-};
-struct alg_any_of {
-    static const char* name() { return "any_of"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_any_of(f, l, is_negative()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::any_of(f, l, is_negative()));
-    }
-};
-struct alg_none_of {
-    static const char* name() { return "none_of"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_none_of(f, l, is_negative()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::none_of(f, l, is_negative()));
-    }
-};
+TESSEL_BENCH_ALG(all_of, int(i & 1023), (f, l, is_not_negative()))
+TESSEL_BENCH_ALG(any_of, int(i & 1023), (f, l, is_negative()))
+TESSEL_BENCH_ALG(none_of, int(i & 1023), (f, l, is_negative()))
 struct alg_for_each_n {
     static const char* name() { return "for_each_n"; }
     static int value(std::size_t i) { return int(i & 1023); }
@@ -482,30 +341,8 @@ struct alg_for_each_n {
         benchmark::DoNotOptimize(s);
     }
 };
-struct alg_accumulate {
-    static const char* name() { return "accumulate"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_accumulate(f, l, 0L));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::accumulate(f, l, 0L));
-    }
-};
-struct alg_reduce {
-    static const char* name() { return "reduce"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_reduce(f, l));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::reduce(f, l));
-    }
-};
+TESSEL_BENCH_ALG(accumulate, int(i & 1023), (f, l, 0L))
+TESSEL_BENCH_ALG(reduce, int(i & 1023), (f, l))
 struct alg_transform_reduce {
     static const char* name() { return "transform_reduce"; }
     static int value(std::size_t i) { return int(i & 1023); }
@@ -519,55 +356,14 @@ struct alg_transform_reduce {
         benchmark::DoNotOptimize(std::transform_reduce(f, l, 0L, std::plus<>(), square_long()));
     }
 };
-struct alg_min_element {
-    static const char* name() { return "min_element"; }
-    static int value(std::size_t i) { return scrambled(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_min_element(f, l));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::min_element(f, l));
-    }
-};
-struct alg_max_element {
-    static const char* name() { return "max_element"; }
-    static int value(std::size_t i) { return scrambled(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_max_element(f, l));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::max_element(f, l));
-    }
-};
-struct alg_minmax_element {
-    static const char* name() { return "minmax_element"; }
-    static int value(std::size_t i) { return scrambled(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_minmax_element(f, l));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::minmax_element(f, l));
-    }
-};
+TESSEL_BENCH_ALG(min_element, scrambled(i), (f, l))
+TESSEL_BENCH_ALG(max_element, scrambled(i), (f, l))
+TESSEL_BENCH_ALG(minmax_element, scrambled(i), (f, l))
 // No two neighbours equal.
-struct alg_adjacent_find {
-    static const char* name() { return "adjacent_find"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_adjacent_find(f, l));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::adjacent_find(f, l));
-    }
-};
+TESSEL_BENCH_ALG(adjacent_find, int(i), (f, l))
+// Nothing satisfies the predicate: the scan for a satisfying element after
+// the (empty) true part runs to the end.
+TESSEL_BENCH_ALG(is_partitioned, int(i & 1023), (f, l, is_negative()))
 
 // ---- the containers ------------------------------------------------------
 template <class It, class Fn>
@@ -876,6 +672,7 @@ const char* const algorithm_names[] = {
     "max_element",
     "minmax_element",
     "adjacent_find",
+    "is_partitioned",
 };
 const std::size_t sweep_sizes[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
 
@@ -1059,7 +856,8 @@ void print_adapter_summary(const collecting_reporter& rep, const std::vector<std
 // a few calls of 1024 lookups, so the paired ratios to flat vary more here
 // than the medians do.)
 void print_search_table(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
-    const char* const searches[] = {"lower_bound", "equal_range"};
+    const char* const searches[] = {"lower_bound", "upper_bound", "equal_range", "binary_search",
+                                    "partition_point"};
     const variant columns[] = {
         {"flat", "flat"},
         {"std_vector", "std-vector"},
@@ -1074,7 +872,7 @@ void print_search_table(const collecting_reporter& rep, const std::vector<std::s
         {"lib_joined", "lib-joined"},
     };
     for (std::size_t n : sizes) {
-        std::printf("\nbinary searches, N = %zu: ns per lookup (%d keys a call)\n%-12s", n, lookups,
+        std::printf("\nbinary searches, N = %zu: ns per lookup (%d keys a call)\n%-16s", n, lookups,
                     "algorithm");
         for (const variant& v : columns) {
             std::printf(" %12s", v.title);
@@ -1084,7 +882,7 @@ void print_search_table(const collecting_reporter& rep, const std::vector<std::s
             if (rep.find(alg, "flat", n) == 0) {
                 continue;
             }
-            std::printf("%-12s", alg);
+            std::printf("%-16s", alg);
             for (const variant& v : columns) {
                 const cell* c = rep.find(alg, v.name, n);
                 char text[32] = "-";
@@ -1143,72 +941,58 @@ struct plus_one {
     int operator()(int x) const { return x + 1; }
 };
 
-struct pair_copy {
-    static const char* name() { return "copy"; }
-    template <class I, class O>
-    static void run(I f, I l, O out, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_copy(f, l, out));
-        benchmark::ClobberMemory();
-    }
-    template <class I, class O>
-    static void run(I f, I l, O out, std_path) {
-        benchmark::DoNotOptimize(std::copy(f, l, out));
-        benchmark::ClobberMemory();
-    }
-};
-struct pair_move {
-    static const char* name() { return "move"; }
-    template <class I, class O>
-    static void run(I f, I l, O out, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_move(f, l, out));
-        benchmark::ClobberMemory();
-    }
-    template <class I, class O>
-    static void run(I f, I l, O out, std_path) {
-        benchmark::DoNotOptimize(std::move(f, l, out));
-        benchmark::ClobberMemory();
-    }
-};
-struct pair_transform {
-    static const char* name() { return "transform"; }
-    template <class I, class O>
-    static void run(I f, I l, O out, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_transform(f, l, out, plus_one()));
-        benchmark::ClobberMemory();
-    }
-    template <class I, class O>
-    static void run(I f, I l, O out, std_path) {
-        benchmark::DoNotOptimize(std::transform(f, l, out, plus_one()));
-        benchmark::ClobberMemory();
-    }
-};
-// Equal ranges: both run to the end.
-struct pair_equal {
-    static const char* name() { return "equal"; }
-    template <class I, class O>
-    static void run(I f, I l, O out, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_equal(f, l, out));
-    }
-    template <class I, class O>
-    static void run(I f, I l, O out, std_path) {
-        benchmark::DoNotOptimize(std::equal(f, l, out));
-    }
-};
-struct pair_mismatch {
-    static const char* name() { return "mismatch"; }
-    template <class I, class O>
-    static void run(I f, I l, O out, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_mismatch(f, l, out));
-    }
-    template <class I, class O>
-    static void run(I f, I l, O out, std_path) {
-        benchmark::DoNotOptimize(std::mismatch(f, l, out));
-    }
+// Integer sums that wrap instead of overflowing (the scans add up the whole
+// range, and the in-place binary transform doubles its values every call).
+struct wrap_plus {
+    int operator()(int a, int b) const { return int(unsigned(a) + unsigned(b)); }
 };
 
+// A row of the two-range table: segmented_NAME against std::NAME, ARGS over
+// the source [f, l), its length n, and the destination (or second source)
+// [out, out_l) of the same length. TAG names the row where one algorithm
+// has two.
+#define TESSEL_BENCH_PAIR(TAG, NAME, ARGS)                                                         \
+    struct pair_##TAG {                                                                            \
+        static const char* name() { return #TAG; }                                                 \
+        template <class I, class O>                                                                \
+        static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, lib_path) {                    \
+            (void)l, (void)n, (void)out, (void)out_l;                                              \
+            benchmark::DoNotOptimize(tc::segmented_##NAME ARGS);                                   \
+            benchmark::ClobberMemory();                                                            \
+        }                                                                                          \
+        template <class I, class O>                                                                \
+        static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, std_path) {                    \
+            (void)l, (void)n, (void)out, (void)out_l;                                              \
+            benchmark::DoNotOptimize(std::NAME ARGS);                                              \
+            benchmark::ClobberMemory();                                                            \
+        }                                                                                          \
+    };
+TESSEL_BENCH_PAIR(copy, copy, (f, l, out))
+TESSEL_BENCH_PAIR(copy_n, copy_n, (f, n, out))
+TESSEL_BENCH_PAIR(copy_backward, copy_backward, (f, l, out_l))
+TESSEL_BENCH_PAIR(move, move, (f, l, out))
+TESSEL_BENCH_PAIR(move_backward, move_backward, (f, l, out_l))
+TESSEL_BENCH_PAIR(transform, transform, (f, l, out, plus_one()))
+TESSEL_BENCH_PAIR(transform2, transform, (f, l, out, out, wrap_plus()))
+TESSEL_BENCH_PAIR(swap_ranges, swap_ranges, (f, l, out))
+// The two sides hold equal values: the comparisons run to the end.
+TESSEL_BENCH_PAIR(equal, equal, (f, l, out))
+TESSEL_BENCH_PAIR(mismatch, mismatch, (f, l, out))
+TESSEL_BENCH_PAIR(lexicographical_compare, lexicographical_compare, (f, l, out, out_l))
+// Nothing is negative: every element is copied.
+TESSEL_BENCH_PAIR(replace_copy, replace_copy, (f, l, out, -1, 0))
+TESSEL_BENCH_PAIR(replace_copy_if, replace_copy_if, (f, l, out, is_negative(), 0))
+TESSEL_BENCH_PAIR(remove_copy, remove_copy, (f, l, out, -1))
+TESSEL_BENCH_PAIR(remove_copy_if, remove_copy_if, (f, l, out, is_negative()))
+TESSEL_BENCH_PAIR(partial_sum, partial_sum, (f, l, out, wrap_plus()))
+TESSEL_BENCH_PAIR(inclusive_scan, inclusive_scan, (f, l, out, wrap_plus()))
+TESSEL_BENCH_PAIR(exclusive_scan, exclusive_scan, (f, l, out, 0, wrap_plus()))
+TESSEL_BENCH_PAIR(adjacent_difference, adjacent_difference, (f, l, out))
+TESSEL_BENCH_PAIR(inner_product, inner_product, (f, l, out, 0L))
+
 template <class Alg, class I, class O, class Path>
-__attribute__((noinline)) void run_pair_once(I f, I l, O out) {
-    Alg::run(f, l, out, Path());
+__attribute__((noinline)) void run_pair_once(I f, I l, std::ptrdiff_t n, O out, O out_l) {
+    Alg::run(f, l, n, out, out_l, Path());
 }
 
 // The two containers of a row, built once before any timing: the source
@@ -1245,12 +1029,14 @@ double flat_pair_seconds_per_call(std::size_t n) {
         pair_containers<flat_vector, flat_vector>::get(n);
     c.reset(n);
     const it out = c.out_begin();
-    run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), out);
+    run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
+                                         c.out->end());
     long calls = 0;
     const bench_clock::time_point t0 = bench_clock::now();
     double elapsed = 0;
     do {
-        run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), out);
+        run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
+                                             c.out->end());
         ++calls;
         elapsed = seconds_since(t0);
     } while (elapsed < 1e-3 || calls < 2);
@@ -1264,11 +1050,13 @@ void bench_pair(benchmark::State& st, std::size_t n) {
     typedef typename Src::type::iterator I;
     typedef typename Dst::type::iterator O;
     const O out = c.out_begin();
-    run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), out);
+    run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
+                                   c.out->end());
     const double ref_before = flat_pair_seconds_per_call<Alg>(n);
     const bench_clock::time_point t0 = bench_clock::now();
     for (auto _ : st) {
-        run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), out);
+        run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
+                                       c.out->end());
     }
     const double own = seconds_since(t0) / double(st.iterations());
     const double ref_after = flat_pair_seconds_per_call<Alg>(n);
@@ -1285,7 +1073,7 @@ void add_pair(const char* variant_name, std::size_t n) {
         typename Dst::type::iterator o = out->begin();
         std::advance(o, pair_offset);
         const unsigned long before = g_allocations;
-        Alg::run(in->begin(), in->end(), o, Path());
+        Alg::run(in->begin(), in->end(), 4096, o, out->end(), Path());
         g_alloc_total += g_allocations - before;
         ++g_alloc_calls;
         delete out;
@@ -1324,11 +1112,32 @@ void add_pair_algorithm(std::size_t n) {
     add_pair<Alg, std_deque, std_deque, lib_path>("pair_lib_std_deque", n);
 }
 
-const char* const pair_algorithm_names[] = {"copy", "move", "transform", "equal", "mismatch"};
+const char* const pair_algorithm_names[] = {
+    "copy",
+    "copy_n",
+    "copy_backward",
+    "move",
+    "move_backward",
+    "transform",
+    "transform2",
+    "swap_ranges",
+    "equal",
+    "mismatch",
+    "lexicographical_compare",
+    "replace_copy",
+    "replace_copy_if",
+    "remove_copy",
+    "remove_copy_if",
+    "partial_sum",
+    "inclusive_scan",
+    "exclusive_scan",
+    "adjacent_difference",
+    "inner_product",
+};
 
 void print_pair_table(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
     for (std::size_t n : sizes) {
-        std::printf("\ntwo ranges, destination %zu elements into its container, N = %zu\n%-12s",
+        std::printf("\ntwo ranges, destination %zu elements into its container, N = %zu\n%-24s",
                     pair_offset, n, "algorithm");
         for (const variant& v : pair_variants) {
             std::printf(" %15s", v.title);
@@ -1338,7 +1147,7 @@ void print_pair_table(const collecting_reporter& rep, const std::vector<std::siz
             if (rep.find(alg, "pair_flat", n) == 0) {
                 continue;
             }
-            std::printf("%-12s", alg);
+            std::printf("%-24s", alg);
             for (const variant& v : pair_variants) {
                 const cell* c = rep.find(alg, v.name, n);
                 char text[32] = "-";
@@ -1350,6 +1159,49 @@ void print_pair_table(const collecting_reporter& rep, const std::vector<std::siz
             std::printf("\n");
         }
     }
+}
+
+// Per two-range algorithm over all sizes: the worst ratio to flat over the
+// library's deques and seg_vector (both sides segmented, and each side
+// alone), the standard algorithm's time over the library's on the same
+// deques, and over std::deque (above 1 = the library is faster).
+void print_pair_summary(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
+    const char* const covered[] = {"pair_deque128", "pair_deque1024", "pair_segvec1024",
+                                   "pair_flat_deque1024", "pair_deque1024_flat"};
+    std::printf("\ntwo ranges, summary over N = ");
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::printf(i ? ", %zu" : "%zu", sizes[i]);
+    }
+    std::printf("\n%-24s %12s %18s %18s\n", "algorithm", "worst/flat", "naive/seg (1024)",
+                "std/lib (deque)");
+    for (const char* alg : pair_algorithm_names) {
+        double worst = 0, naive = 1e9, peer = 1e9;
+        bool any = false;
+        for (std::size_t n : sizes) {
+            for (const char* v : covered) {
+                if (const cell* c = rep.find(alg, v, n)) {
+                    worst = std::max(worst, c->ratio);
+                    any = true;
+                }
+            }
+            const cell* d = rep.find(alg, "pair_deque1024", n);
+            const cell* nd = rep.find(alg, "pair_naive_deque1024", n);
+            const cell* sd = rep.find(alg, "pair_std_deque", n);
+            const cell* ld = rep.find(alg, "pair_lib_std_deque", n);
+            if (d && nd) {
+                naive = std::min(naive, nd->ratio / d->ratio);
+            }
+            if (sd && ld) {
+                peer = std::min(peer, sd->ratio / ld->ratio);
+            }
+        }
+        if (any) {
+            std::printf("%-24s %11.2fx %s %s\n", alg, worst, ratio_text(naive, 18).c_str(),
+                        ratio_text(peer, 18).c_str());
+        }
+    }
+    std::printf("(worst/flat: highest over deq128, deq1024, sv1024, flat>deq1024, deq1024>flat; "
+                "naive/seg and std/lib: lowest over the sizes)\n");
 }
 
 } // namespace
@@ -1406,13 +1258,32 @@ int main(int argc, char** argv) {
         add_algorithm<alg_max_element>(n);
         add_algorithm<alg_minmax_element>(n);
         add_algorithm<alg_adjacent_find>(n);
+        add_algorithm<alg_is_partitioned>(n);
         add_pair_algorithm<pair_copy>(n);
+        add_pair_algorithm<pair_copy_n>(n);
+        add_pair_algorithm<pair_copy_backward>(n);
         add_pair_algorithm<pair_move>(n);
+        add_pair_algorithm<pair_move_backward>(n);
         add_pair_algorithm<pair_transform>(n);
+        add_pair_algorithm<pair_transform2>(n);
+        add_pair_algorithm<pair_swap_ranges>(n);
         add_pair_algorithm<pair_equal>(n);
         add_pair_algorithm<pair_mismatch>(n);
+        add_pair_algorithm<pair_lexicographical_compare>(n);
+        add_pair_algorithm<pair_replace_copy>(n);
+        add_pair_algorithm<pair_replace_copy_if>(n);
+        add_pair_algorithm<pair_remove_copy>(n);
+        add_pair_algorithm<pair_remove_copy_if>(n);
+        add_pair_algorithm<pair_partial_sum>(n);
+        add_pair_algorithm<pair_inclusive_scan>(n);
+        add_pair_algorithm<pair_exclusive_scan>(n);
+        add_pair_algorithm<pair_adjacent_difference>(n);
+        add_pair_algorithm<pair_inner_product>(n);
         add_search_algorithm<alg_lower_bound>(n);
+        add_search_algorithm<alg_upper_bound>(n);
         add_search_algorithm<alg_equal_range>(n);
+        add_search_algorithm<alg_binary_search>(n);
+        add_search_algorithm<alg_partition_point>(n);
     }
     if (sweep) {
         const std::size_t n = sizes.front();
@@ -1433,5 +1304,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     print_report(rep, sizes, sweep);
     print_pair_table(rep, sizes);
+    print_pair_summary(rep, sizes);
     return g_alloc_total == 0 ? 0 : 1;
 }

@@ -237,8 +237,12 @@ TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, non_segment
     return first;
 }
 
-template <class It, class Size, class R>
-TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, segmented_iterator_tag, R r) {
+// (The strength is a tag of its own type deriving from true_type or
+// false_type: both segmented overloads name theirs, so neither is an exact
+// match that would shadow the other.)
+template <class It, class Size>
+TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, segmented_iterator_tag,
+                                                   std::true_type r) {
     return advance_count(first, n, non_segmented_iterator_tag(), r);
 }
 
