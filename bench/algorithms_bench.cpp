@@ -16,6 +16,7 @@
 //
 // Own flags (before Google Benchmark's): --sizes=N[,N...] (default
 // 65536,1048576), --no-sweep.
+#include "algorithm_rows.hpp"
 #include "seg2_vector.hpp"
 #include "seg_vector.hpp"
 
@@ -69,301 +70,7 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// ---- the algorithms, each with its library call and its standard twin ----
-struct lib_path {};
-struct std_path {};
-
-struct sum_fn {
-    long s = 0;
-    void operator()(int x) { s += x; }
-};
-struct counter_gen {
-    int i = 0;
-    int operator()() { return ++i; }
-};
-struct is_odd {
-    bool operator()(int x) const { return (x & 1) != 0; }
-};
-struct is_zero {
-    bool operator()(int x) const { return x == 0; }
-};
-
-const int pattern[3] = {0, 1, 2}; // occurs only at the very front of 0, 1, 2, ...
-
-// An algorithm whose library call and standard call differ only in the name
-// (segmented_NAME against std::NAME) and give back what the run keeps:
-// VALUE(i) is the i-th element, ARGS the arguments over f, l (the range), n
-// (its length) and out (a second container of the same kind).
-#define TESSEL_BENCH_ALG(NAME, VALUE, ARGS)                                                        \
-    struct alg_##NAME {                                                                            \
-        static const char* name() { return #NAME; }                                                \
-        static int value(std::size_t i) { return (void)i, VALUE; }                                 \
-        template <class It>                                                                        \
-        static void run(It f, It l, std::size_t n, It out, lib_path) {                             \
-            (void)l, (void)n, (void)out;                                                           \
-            benchmark::DoNotOptimize(tc::segmented_##NAME ARGS);                                   \
-            benchmark::ClobberMemory();                                                            \
-        }                                                                                          \
-        template <class It>                                                                        \
-        static void run(It f, It l, std::size_t n, It out, std_path) {                             \
-            (void)l, (void)n, (void)out;                                                           \
-            benchmark::DoNotOptimize(std::NAME ARGS);                                              \
-            benchmark::ClobberMemory();                                                            \
-        }                                                                                          \
-    };
-
-// Each algorithm: its name, the values that make it visit the whole range,
-// and run() on [f, l) (n elements; `out` is a second container of the same
-// kind for copy_if).
-struct alg_for_each {
-    static const char* name() { return "for_each"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_for_each(f, l, sum_fn()).s);
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::for_each(f, l, sum_fn()).s);
-    }
-};
-struct alg_fill {
-    static const char* name() { return "fill"; }
-    static int value(std::size_t) { return 0; }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        tc::segmented_fill(f, l, 7);
-        benchmark::ClobberMemory();
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        std::fill(f, l, 7);
-        benchmark::ClobberMemory();
-    }
-};
-struct alg_generate {
-    static const char* name() { return "generate"; }
-    static int value(std::size_t) { return 0; }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        tc::segmented_generate(f, l, counter_gen());
-        benchmark::ClobberMemory();
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        std::generate(f, l, counter_gen());
-        benchmark::ClobberMemory();
-    }
-};
-TESSEL_BENCH_ALG(fill_n, 0, (f, n, 7))
-TESSEL_BENCH_ALG(generate_n, 0, (f, n, counter_gen()))
-// Every other element matches. Replacing 1 by 1 keeps the input stable; the
-// values are hidden from the optimiser, which could otherwise drop the store.
-struct alg_replace {
-    static const char* name() { return "replace"; }
-    static int value(std::size_t i) { return int(i & 1); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        int oldv = 1, newv = 1;
-        benchmark::DoNotOptimize(oldv);
-        benchmark::DoNotOptimize(newv);
-        tc::segmented_replace(f, l, oldv, newv);
-        benchmark::ClobberMemory();
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        int oldv = 1, newv = 1;
-        benchmark::DoNotOptimize(oldv);
-        benchmark::DoNotOptimize(newv);
-        std::replace(f, l, oldv, newv);
-        benchmark::ClobberMemory();
-    }
-};
-struct alg_replace_if {
-    static const char* name() { return "replace_if"; }
-    static int value(std::size_t i) { return int(i & 1); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        tc::segmented_replace_if(f, l, is_odd(), 1);
-        benchmark::ClobberMemory();
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        std::replace_if(f, l, is_odd(), 1);
-        benchmark::ClobberMemory();
-    }
-};
-TESSEL_BENCH_ALG(is_sorted, int(i), (f, l))
-TESSEL_BENCH_ALG(is_sorted_until, int(i), (f, l))
-// Half the elements pass.
-TESSEL_BENCH_ALG(copy_if, int(i), (f, l, out, is_odd()))
-TESSEL_BENCH_ALG(find_end, int(i), (f, l, pattern, pattern + 3))
-// Only the first element satisfies the predicate: the search runs to the front.
-struct alg_find_last_if {
-    static const char* name() { return "find_last_if"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_find_last_if(f, l, is_zero()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        typedef std::reverse_iterator<It> rev;
-        benchmark::DoNotOptimize(std::find_if(rev(l), rev(f), is_zero()));
-    }
-};
-
-// ---- the binary searches: lookups of keys in sorted values ---------------
-// One timed call is `lookups` searches over the whole range (values 0 ..
-// n-1), for keys spread over [0, n) by a fixed pseudo-random sequence that
-// runs on from call to call and never repeats within a run: the same few
-// keys looked up again and again would let the branch predictor learn the
-// standard loop's branches, which real lookups do not.
-const int lookups = 1024;
-std::uint64_t lookup_counter = 0;
-
-// The next key, scaled to [0, n) by a multiply rather than a division (which
-// would cost as much as a few steps of the search itself).
-int next_key(std::size_t n) {
-    std::uint64_t z = ++lookup_counter * std::uint64_t(0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * std::uint64_t(0xBF58476D1CE4E5B9u);
-    z = (z ^ (z >> 27)) * std::uint64_t(0x94D049BB133111EBu);
-    return int(((z >> 32) * n) >> 32);
-}
-
-// ARGS over f, l and key; segmented_NAME against std::NAME, as above.
-#define TESSEL_BENCH_LOOKUP(NAME, ARGS)                                                            \
-    struct alg_##NAME {                                                                            \
-        static const char* name() { return #NAME; }                                                \
-        static int value(std::size_t i) { return int(i); }                                         \
-        template <class It>                                                                        \
-        static void run(It f, It l, std::size_t n, It, lib_path) {                                 \
-            for (int k = 0; k < lookups; ++k) {                                                    \
-                const int key = next_key(n);                                                       \
-                benchmark::DoNotOptimize(tc::segmented_##NAME ARGS);                               \
-            }                                                                                      \
-        }                                                                                          \
-        template <class It>                                                                        \
-        static void run(It f, It l, std::size_t n, It, std_path) {                                 \
-            for (int k = 0; k < lookups; ++k) {                                                    \
-                const int key = next_key(n);                                                       \
-                benchmark::DoNotOptimize(std::NAME ARGS);                                          \
-            }                                                                                      \
-        }                                                                                          \
-    };
-struct below {
-    int key;
-    bool operator()(int x) const { return x < key; }
-};
-TESSEL_BENCH_LOOKUP(lower_bound, (f, l, key))
-TESSEL_BENCH_LOOKUP(upper_bound, (f, l, key))
-TESSEL_BENCH_LOOKUP(equal_range, (f, l, key))
-TESSEL_BENCH_LOOKUP(binary_search, (f, l, key))
-TESSEL_BENCH_LOOKUP(partition_point, (f, l, below{key}))
-
-// Counts, searches, folds and extremes over one range. Values 0 .. 1023 in
-// turn; the searches look for what is not there (or only at the front of
-// a backward search), so every one visits the whole range.
-struct is_negative {
-    bool operator()(int x) const { return x < 0; }
-};
-struct is_not_negative {
-    bool operator()(int x) const { return x >= 0; }
-};
-struct is_nonzero {
-    bool operator()(int x) const { return x != 0; }
-};
-struct square_long {
-    long operator()(int x) const { return long(x) * x; }
-};
-// for_each_n hands back no function object: the sum goes out through a
-// pointer, which the optimiser must honour.
-struct sum_into {
-    long* s;
-    void operator()(int x) { *s += x; }
-};
-// Values in no order (splitmix64 of the index), so the best so far changes
-// about log N times, as over real data.
-inline int scrambled(std::size_t i) {
-    unsigned long long z = (i + 1) * 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return int((z ^ (z >> 31)) & 0xfffffff);
-}
-TESSEL_BENCH_ALG(count, int(i & 1023), (f, l, 1))
-TESSEL_BENCH_ALG(count_if, int(i & 1023), (f, l, is_odd()))
-TESSEL_BENCH_ALG(find, int(i & 1023), (f, l, -1))
-TESSEL_BENCH_ALG(find_if, int(i & 1023), (f, l, is_negative()))
-TESSEL_BENCH_ALG(find_if_not, int(i & 1023), (f, l, is_not_negative()))
-// Only the first element is 0: the backward searches run to the front.
-struct alg_find_last {
-    static const char* name() { return "find_last"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_find_last(f, l, 0));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        typedef std::reverse_iterator<It> rev;
-        benchmark::DoNotOptimize(std::find(rev(l), rev(f), 0));
-    }
-};
-struct alg_find_last_if_not {
-    static const char* name() { return "find_last_if_not"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(tc::segmented_find_last_if_not(f, l, is_nonzero()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        typedef std::reverse_iterator<It> rev;
-        benchmark::DoNotOptimize(std::find_if_not(rev(l), rev(f), is_nonzero()));
-    }
-};
-TESSEL_BENCH_ALG(all_of, int(i & 1023), (f, l, is_not_negative()))
-TESSEL_BENCH_ALG(any_of, int(i & 1023), (f, l, is_negative()))
-TESSEL_BENCH_ALG(none_of, int(i & 1023), (f, l, is_negative()))
-struct alg_for_each_n {
-    static const char* name() { return "for_each_n"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It, std::size_t n, It, lib_path) {
-        long s = 0;
-        benchmark::DoNotOptimize(tc::segmented_for_each_n(f, n, sum_into{&s}));
-        benchmark::DoNotOptimize(s);
-    }
-    template <class It>
-    static void run(It f, It, std::size_t n, It, std_path) {
-        long s = 0;
-        benchmark::DoNotOptimize(std::for_each_n(f, n, sum_into{&s}));
-        benchmark::DoNotOptimize(s);
-    }
-};
-TESSEL_BENCH_ALG(accumulate, int(i & 1023), (f, l, 0L))
-TESSEL_BENCH_ALG(reduce, int(i & 1023), (f, l))
-struct alg_transform_reduce {
-    static const char* name() { return "transform_reduce"; }
-    static int value(std::size_t i) { return int(i & 1023); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        benchmark::DoNotOptimize(
-            tc::segmented_transform_reduce(f, l, 0L, tc::segmented_default_plus(), square_long()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        benchmark::DoNotOptimize(std::transform_reduce(f, l, 0L, std::plus<>(), square_long()));
-    }
-};
-TESSEL_BENCH_ALG(min_element, scrambled(i), (f, l))
-TESSEL_BENCH_ALG(max_element, scrambled(i), (f, l))
-TESSEL_BENCH_ALG(minmax_element, scrambled(i), (f, l))
-// No two neighbours equal.
-TESSEL_BENCH_ALG(adjacent_find, int(i), (f, l))
-// Nothing satisfies the predicate: the scan for a satisfying element after
-// the (empty) true part runs to the end.
-TESSEL_BENCH_ALG(is_partitioned, int(i & 1023), (f, l, is_negative()))
+using namespace bench_rows;
 
 // ---- the containers ------------------------------------------------------
 template <class It, class Fn>
@@ -640,39 +347,29 @@ void add_sweep_point(std::size_t n) {
     add<alg_for_each, block_deque<B>, lib_path>(("sweep" + std::to_string(B)).c_str(), n);
 }
 
-const char* const algorithm_names[] = {
-    "for_each",
-    "fill",
-    "generate",
-    "fill_n",
-    "generate_n",
-    "replace",
-    "replace_if",
-    "is_sorted",
-    "is_sorted_until",
-    "copy_if",
-    "find_end",
-    "find_last_if",
-    // Counts, searches, folds and extremes over one range.
-    "count",
-    "count_if",
-    "find",
-    "find_if",
-    "find_if_not",
-    "find_last",
-    "find_last_if_not",
-    "all_of",
-    "any_of",
-    "none_of",
-    "for_each_n",
-    "accumulate",
-    "reduce",
-    "transform_reduce",
-    "min_element",
-    "max_element",
-    "minmax_element",
-    "adjacent_find",
-    "is_partitioned",
+// The rows' names by kind, in the report's order.
+struct row_names {
+    std::vector<const char*> one_range, lookups, two_ranges;
+    template <class Row>
+    void operator()(row<Row>, one_range_tag) {
+        one_range.push_back(Row::name());
+    }
+    template <class Row>
+    void operator()(row<Row>, lookup_tag) {
+        lookups.push_back(Row::name());
+    }
+    template <class Row>
+    void operator()(row<Row>, two_ranges_tag) {
+        two_ranges.push_back(Row::name());
+    }
+    static const row_names& get() {
+        static const row_names names = [] {
+            row_names r;
+            for_each_row(r);
+            return r;
+        }();
+        return names;
+    }
 };
 const std::size_t sweep_sizes[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
 
@@ -736,7 +433,7 @@ void print_table(const collecting_reporter& rep, std::size_t n) {
         std::printf(" %15s", v.title);
     }
     std::printf("\n");
-    for (const char* alg : algorithm_names) {
+    for (const char* alg : row_names::get().one_range) {
         if (rep.find(alg, "flat", n) == 0) {
             continue;
         }
@@ -773,7 +470,7 @@ void print_summary(const collecting_reporter& rep, const std::vector<std::size_t
     }
     std::printf("\n%-16s %12s %22s %22s %16s\n", "algorithm", "worst/flat", "naive/seg (deq256)",
                 "naive/seg (sv1024)", "std::deq/seg");
-    for (const char* alg : algorithm_names) {
+    for (const char* alg : row_names::get().one_range) {
         double worst = 0, nv_deq = 1e9, nv_sv = 1e9, peer = 1e9;
         bool any = false;
         for (std::size_t n : sizes) {
@@ -820,7 +517,7 @@ void print_adapter_summary(const collecting_reporter& rep, const std::vector<std
     }
     std::printf("\n%-16s %16s %18s %16s %18s\n", "algorithm", "std::deque/flat", "std/lib (deque)",
                 "joined/flat", "join/lib (vv)");
-    for (const char* alg : algorithm_names) {
+    for (const char* alg : row_names::get().one_range) {
         double deq = 0, join = 0, deq_gain = 1e9, join_gain = 1e9;
         bool any = false;
         for (std::size_t n : sizes) {
@@ -856,8 +553,6 @@ void print_adapter_summary(const collecting_reporter& rep, const std::vector<std
 // a few calls of 1024 lookups, so the paired ratios to flat vary more here
 // than the medians do.)
 void print_search_table(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
-    const char* const searches[] = {"lower_bound", "upper_bound", "equal_range", "binary_search",
-                                    "partition_point"};
     const variant columns[] = {
         {"flat", "flat"},
         {"std_vector", "std-vector"},
@@ -878,7 +573,7 @@ void print_search_table(const collecting_reporter& rep, const std::vector<std::s
             std::printf(" %12s", v.title);
         }
         std::printf(" %12s %12s\n", "nv/lib deq", "std/lib deq");
-        for (const char* alg : searches) {
+        for (const char* alg : row_names::get().lookups) {
             if (rep.find(alg, "flat", n) == 0) {
                 continue;
             }
@@ -936,59 +631,6 @@ void print_report(const collecting_reporter& rep, const std::vector<std::size_t>
 // the same algorithm over two flat vectors (memmove for copy and move: the
 // limit), timed next to it as for the rows above.
 const std::size_t pair_offset = 37;
-
-struct plus_one {
-    int operator()(int x) const { return x + 1; }
-};
-
-// Integer sums that wrap instead of overflowing (the scans add up the whole
-// range, and the in-place binary transform doubles its values every call).
-struct wrap_plus {
-    int operator()(int a, int b) const { return int(unsigned(a) + unsigned(b)); }
-};
-
-// A row of the two-range table: segmented_NAME against std::NAME, ARGS over
-// the source [f, l), its length n, and the destination (or second source)
-// [out, out_l) of the same length. TAG names the row where one algorithm
-// has two.
-#define TESSEL_BENCH_PAIR(TAG, NAME, ARGS)                                                         \
-    struct pair_##TAG {                                                                            \
-        static const char* name() { return #TAG; }                                                 \
-        template <class I, class O>                                                                \
-        static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, lib_path) {                    \
-            (void)l, (void)n, (void)out, (void)out_l;                                              \
-            benchmark::DoNotOptimize(tc::segmented_##NAME ARGS);                                   \
-            benchmark::ClobberMemory();                                                            \
-        }                                                                                          \
-        template <class I, class O>                                                                \
-        static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, std_path) {                    \
-            (void)l, (void)n, (void)out, (void)out_l;                                              \
-            benchmark::DoNotOptimize(std::NAME ARGS);                                              \
-            benchmark::ClobberMemory();                                                            \
-        }                                                                                          \
-    };
-TESSEL_BENCH_PAIR(copy, copy, (f, l, out))
-TESSEL_BENCH_PAIR(copy_n, copy_n, (f, n, out))
-TESSEL_BENCH_PAIR(copy_backward, copy_backward, (f, l, out_l))
-TESSEL_BENCH_PAIR(move, move, (f, l, out))
-TESSEL_BENCH_PAIR(move_backward, move_backward, (f, l, out_l))
-TESSEL_BENCH_PAIR(transform, transform, (f, l, out, plus_one()))
-TESSEL_BENCH_PAIR(transform2, transform, (f, l, out, out, wrap_plus()))
-TESSEL_BENCH_PAIR(swap_ranges, swap_ranges, (f, l, out))
-// The two sides hold equal values: the comparisons run to the end.
-TESSEL_BENCH_PAIR(equal, equal, (f, l, out))
-TESSEL_BENCH_PAIR(mismatch, mismatch, (f, l, out))
-TESSEL_BENCH_PAIR(lexicographical_compare, lexicographical_compare, (f, l, out, out_l))
-// Nothing is negative: every element is copied.
-TESSEL_BENCH_PAIR(replace_copy, replace_copy, (f, l, out, -1, 0))
-TESSEL_BENCH_PAIR(replace_copy_if, replace_copy_if, (f, l, out, is_negative(), 0))
-TESSEL_BENCH_PAIR(remove_copy, remove_copy, (f, l, out, -1))
-TESSEL_BENCH_PAIR(remove_copy_if, remove_copy_if, (f, l, out, is_negative()))
-TESSEL_BENCH_PAIR(partial_sum, partial_sum, (f, l, out, wrap_plus()))
-TESSEL_BENCH_PAIR(inclusive_scan, inclusive_scan, (f, l, out, wrap_plus()))
-TESSEL_BENCH_PAIR(exclusive_scan, exclusive_scan, (f, l, out, 0, wrap_plus()))
-TESSEL_BENCH_PAIR(adjacent_difference, adjacent_difference, (f, l, out))
-TESSEL_BENCH_PAIR(inner_product, inner_product, (f, l, out, 0L))
 
 template <class Alg, class I, class O, class Path>
 __attribute__((noinline)) void run_pair_once(I f, I l, std::ptrdiff_t n, O out, O out_l) {
@@ -1112,29 +754,6 @@ void add_pair_algorithm(std::size_t n) {
     add_pair<Alg, std_deque, std_deque, lib_path>("pair_lib_std_deque", n);
 }
 
-const char* const pair_algorithm_names[] = {
-    "copy",
-    "copy_n",
-    "copy_backward",
-    "move",
-    "move_backward",
-    "transform",
-    "transform2",
-    "swap_ranges",
-    "equal",
-    "mismatch",
-    "lexicographical_compare",
-    "replace_copy",
-    "replace_copy_if",
-    "remove_copy",
-    "remove_copy_if",
-    "partial_sum",
-    "inclusive_scan",
-    "exclusive_scan",
-    "adjacent_difference",
-    "inner_product",
-};
-
 void print_pair_table(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
     for (std::size_t n : sizes) {
         std::printf("\ntwo ranges, destination %zu elements into its container, N = %zu\n%-24s",
@@ -1143,7 +762,7 @@ void print_pair_table(const collecting_reporter& rep, const std::vector<std::siz
             std::printf(" %15s", v.title);
         }
         std::printf("\n");
-        for (const char* alg : pair_algorithm_names) {
+        for (const char* alg : row_names::get().two_ranges) {
             if (rep.find(alg, "pair_flat", n) == 0) {
                 continue;
             }
@@ -1174,7 +793,7 @@ void print_pair_summary(const collecting_reporter& rep, const std::vector<std::s
     }
     std::printf("\n%-24s %12s %18s %18s\n", "algorithm", "worst/flat", "naive/seg (1024)",
                 "std/lib (deque)");
-    for (const char* alg : pair_algorithm_names) {
+    for (const char* alg : row_names::get().two_ranges) {
         double worst = 0, naive = 1e9, peer = 1e9;
         bool any = false;
         for (std::size_t n : sizes) {
@@ -1204,6 +823,23 @@ void print_pair_summary(const collecting_reporter& rep, const std::vector<std::s
                 "naive/seg and std/lib: lowest over the sizes)\n");
 }
 
+// Registers every row for one N, each with the columns of its kind.
+struct registration {
+    std::size_t n;
+    template <class Row>
+    void operator()(row<Row>, one_range_tag) const {
+        add_algorithm<Row>(n);
+    }
+    template <class Row>
+    void operator()(row<Row>, lookup_tag) const {
+        add_search_algorithm<Row>(n);
+    }
+    template <class Row>
+    void operator()(row<Row>, two_ranges_tag) const {
+        add_pair_algorithm<Row>(n);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1228,62 +864,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&bargc, args.data());
 
     for (std::size_t n : sizes) {
-        add_algorithm<alg_for_each>(n);
-        add_algorithm<alg_fill>(n);
-        add_algorithm<alg_generate>(n);
-        add_algorithm<alg_fill_n>(n);
-        add_algorithm<alg_generate_n>(n);
-        add_algorithm<alg_replace>(n);
-        add_algorithm<alg_replace_if>(n);
-        add_algorithm<alg_is_sorted>(n);
-        add_algorithm<alg_is_sorted_until>(n);
-        add_algorithm<alg_copy_if>(n);
-        add_algorithm<alg_find_end>(n);
-        add_algorithm<alg_find_last_if>(n);
-        add_algorithm<alg_count>(n);
-        add_algorithm<alg_count_if>(n);
-        add_algorithm<alg_find>(n);
-        add_algorithm<alg_find_if>(n);
-        add_algorithm<alg_find_if_not>(n);
-        add_algorithm<alg_find_last>(n);
-        add_algorithm<alg_find_last_if_not>(n);
-        add_algorithm<alg_all_of>(n);
-        add_algorithm<alg_any_of>(n);
-        add_algorithm<alg_none_of>(n);
-        add_algorithm<alg_for_each_n>(n);
-        add_algorithm<alg_accumulate>(n);
-        add_algorithm<alg_reduce>(n);
-        add_algorithm<alg_transform_reduce>(n);
-        add_algorithm<alg_min_element>(n);
-        add_algorithm<alg_max_element>(n);
-        add_algorithm<alg_minmax_element>(n);
-        add_algorithm<alg_adjacent_find>(n);
-        add_algorithm<alg_is_partitioned>(n);
-        add_pair_algorithm<pair_copy>(n);
-        add_pair_algorithm<pair_copy_n>(n);
-        add_pair_algorithm<pair_copy_backward>(n);
-        add_pair_algorithm<pair_move>(n);
-        add_pair_algorithm<pair_move_backward>(n);
-        add_pair_algorithm<pair_transform>(n);
-        add_pair_algorithm<pair_transform2>(n);
-        add_pair_algorithm<pair_swap_ranges>(n);
-        add_pair_algorithm<pair_equal>(n);
-        add_pair_algorithm<pair_mismatch>(n);
-        add_pair_algorithm<pair_lexicographical_compare>(n);
-        add_pair_algorithm<pair_replace_copy>(n);
-        add_pair_algorithm<pair_replace_copy_if>(n);
-        add_pair_algorithm<pair_remove_copy>(n);
-        add_pair_algorithm<pair_remove_copy_if>(n);
-        add_pair_algorithm<pair_partial_sum>(n);
-        add_pair_algorithm<pair_inclusive_scan>(n);
-        add_pair_algorithm<pair_exclusive_scan>(n);
-        add_pair_algorithm<pair_adjacent_difference>(n);
-        add_pair_algorithm<pair_inner_product>(n);
-        add_search_algorithm<alg_lower_bound>(n);
-        add_search_algorithm<alg_upper_bound>(n);
-        add_search_algorithm<alg_equal_range>(n);
-        add_search_algorithm<alg_binary_search>(n);
-        add_search_algorithm<alg_partition_point>(n);
+        for_each_row(registration{n});
     }
     if (sweep) {
         const std::size_t n = sizes.front();

@@ -2029,8 +2029,11 @@ struct algo_copy_n : paired_algo<algo_copy_n> {
                    const case_params& p, outcome& o) {
         typedef typename std::conditional<F == 0, int, std::size_t>::type Size;
         const Size n = count_as<Size>(p.count);
-        o.position = d.index_of(
-            DIFF_CALL(std::copy_n(first, n, d.at(at)), tc::segmented_copy_n(first, n, d.at(at))));
+        // A count of zero or less copies nothing ([alg.copy]); libc++ 19's
+        // copy_n over random-access iterators hands copy [first, first + n),
+        // a negative length, so the reference is spelled as the standard says.
+        o.position = d.index_of(DIFF_CALL(n > 0 ? std::copy_n(first, n, d.at(at)) : d.at(at),
+                                          tc::segmented_copy_n(first, n, d.at(at))));
     }
 };
 

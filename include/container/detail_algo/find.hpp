@@ -15,12 +15,24 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/unrolled_loop.hpp>
 
 #include <type_traits>
 #include <utility>
+
+// libc++'s std::find over contiguous integers compares many at a time
+// (memchr, wmemchr or vector compares): pieces of contiguous memory
+// searched for a value are handed to it. libstdc++'s std::find is the
+// loop below, so it is not included there.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 170000
+#include <__algorithm/find.h>
+#define TESSEL_CONTAINER_FIND_VALUE_BY_STD 1
+#else
+#define TESSEL_CONTAINER_FIND_VALUE_BY_STD 0
+#endif
 
 namespace tessel {
 namespace container {
@@ -45,6 +57,32 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_if_flat(It first, It last, Pred& pred,
     const deref_test<Pred> test = {pred};
     return unrolled_find_if(first, last, test);
 }
+
+#if TESSEL_CONTAINER_FIND_VALUE_BY_STD
+template <class It, class T>
+TESSEL_CONTAINER_CONSTEXPR inline It
+find_value_contiguous(It first, It last, equal_to_value<T>& pred, std::false_type /*contiguous*/) {
+    const deref_test<equal_to_value<T>> test = {pred};
+    return unrolled_find_if(first, last, test);
+}
+
+template <class It, class T>
+TESSEL_CONTAINER_CONSTEXPR inline It
+find_value_contiguous(It first, It last, equal_to_value<T>& pred, std::true_type /*contiguous*/) {
+    typedef typename raw_pointer<It>::type P;
+    const P p = raw_pointer<It>::get(first);
+    return first + (std::find(p, p + (last - first), pred.value) - p);
+}
+
+template <class It, class T>
+TESSEL_CONTAINER_CONSTEXPR inline It find_if_flat(It first, It last, equal_to_value<T>& pred,
+                                                  std::true_type /*unrollable*/) {
+    return find_value_contiguous(
+        first, last, pred,
+        std::integral_constant<bool, !std::is_same<typename raw_pointer<It>::type, void>::value>());
+}
+#endif
+#undef TESSEL_CONTAINER_FIND_VALUE_BY_STD
 
 template <class It, class S, class Pred, class C>
 TESSEL_CONTAINER_CONSTEXPR inline It find_if_dispatch(It first, S last, Pred& pred,

@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The element pointer behind a contiguous local iterator: a pointer itself,
-// or the library's vector iterator. Pieces of the paired walk whose local
-// iterators both have one can be handed to memmove or memcmp whole.
+// the library's vector iterator, or the standard library's own wrapper of a
+// pointer (the iterator of std::vector, std::string, std::span: libstdc++'s
+// __normal_iterator, libc++'s __wrap_iter). Pieces of the paired walk whose
+// local iterators both have one can be handed to memmove or memcmp whole,
+// so a vector of vectors copies block by block as std::copy would.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_RAW_POINTER_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_RAW_POINTER_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/vec_iterator.hpp>
+
+#include <cstddef> // names the standard library (__GLIBCXX__, _LIBCPP_VERSION)
+#if defined(__GLIBCXX__)
+#include <bits/stl_iterator.h>
+#define TESSEL_CONTAINER_WRAPPED_POINTER 1
+#elif defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 170000
+#include <__iterator/wrap_iter.h>
+#define TESSEL_CONTAINER_WRAPPED_POINTER 2
+#endif
 
 namespace tessel {
 namespace container {
@@ -31,6 +43,24 @@ struct raw_pointer<vec_iterator<P, C>> {
         return it.get_ptr();
     }
 };
+
+#if TESSEL_CONTAINER_WRAPPED_POINTER == 1
+template <class T, class Container>
+struct raw_pointer<__gnu_cxx::__normal_iterator<T*, Container>> {
+    typedef T* type;
+    static TESSEL_CONTAINER_CONSTEXPR T*
+    get(const __gnu_cxx::__normal_iterator<T*, Container>& it) {
+        return it.base();
+    }
+};
+#elif TESSEL_CONTAINER_WRAPPED_POINTER == 2
+template <class T>
+struct raw_pointer<std::__wrap_iter<T*>> {
+    typedef T* type;
+    static TESSEL_CONTAINER_CONSTEXPR T* get(const std::__wrap_iter<T*>& it) { return it.base(); }
+};
+#endif
+#undef TESSEL_CONTAINER_WRAPPED_POINTER
 
 } // namespace detail_algo
 } // namespace container

@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: MIT
+// The rows of the benchmark report: every public algorithm as its library
+// call and its standard twin over the same arguments, shared by the report
+// (algorithms_bench.cpp) and the libc++ peer program (libcxx_peer.cpp), so
+// that both time exactly the same calls.
+//
+// A one-range row alg_X has name(), value(i) (the i-th element: values that
+// make the call visit the whole range) and run(f, l, n, out, path) over the
+// range [f, l) of n elements and a second container of the same kind (the
+// output of copy_if); path is lib_path or std_path. A lookup row is the same
+// with `lookups` searches of random keys a call. A two-range row pair_X has
+// name() and run(f, l, n, out, out_l, path) over the source [f, l) of n
+// elements and the destination (or second source) [out, out_l) of as many.
+// for_each_row() hands a visitor every row, by kind, in the report's order.
+#ifndef TESSEL_BENCH_ALGORITHM_ROWS_HPP
+#define TESSEL_BENCH_ALGORITHM_ROWS_HPP
+
+#include <container/segmented_algorithms.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <numeric>
+
+namespace bench_rows {
+
+namespace tc = tessel::container;
+
+// Keeps a value alive without letting the optimiser see through it, and
+// makes every store so far visible.
+template <class T>
+inline void keep(const T& value) {
+    asm volatile("" : : "r,m"(value) : "memory");
+}
+// A variable kept this way may also have been changed: its value is unknown
+// to the optimiser afterwards.
+template <class T>
+inline void keep(T& value) {
+    asm volatile("" : "+r,m"(value) : : "memory");
+}
+inline void clobber() {
+    asm volatile("" : : : "memory");
+}
+
+struct lib_path {};
+struct std_path {};
+
+struct sum_fn {
+    long s = 0;
+    void operator()(int x) { s += x; }
+};
+struct counter_gen {
+    int i = 0;
+    int operator()() { return ++i; }
+};
+struct is_odd {
+    bool operator()(int x) const { return (x & 1) != 0; }
+};
+struct is_zero {
+    bool operator()(int x) const { return x == 0; }
+};
+
+const int pattern[3] = {0, 1, 2}; // occurs only at the very front of 0, 1, 2, ...
+
+// An algorithm whose library call and standard call differ only in the name
+// (segmented_NAME against std::NAME) and give back what the run keeps:
+// VALUE(i) is the i-th element, ARGS the arguments over f, l (the range), n
+// (its length) and out (a second container of the same kind).
+#define TESSEL_BENCH_ALG(NAME, VALUE, ARGS)                                                        \
+    struct alg_##NAME {                                                                            \
+        static const char* name() { return #NAME; }                                                \
+        static int value(std::size_t i) { return (void)i, VALUE; }                                 \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It out, lib_path) {                             \
+            (void)l, (void)n, (void)out;                                                           \
+            keep(tc::segmented_##NAME ARGS);                                                       \
+            clobber();                                                                             \
+        }                                                                                          \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It out, std_path) {                             \
+            (void)l, (void)n, (void)out;                                                           \
+            keep(std::NAME ARGS);                                                                  \
+            clobber();                                                                             \
+        }                                                                                          \
+    };
+
+// Each algorithm: its name, the values that make it visit the whole range,
+// and run() on [f, l) (n elements; `out` is a second container of the same
+// kind for copy_if).
+struct alg_for_each {
+    static const char* name() { return "for_each"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        keep(tc::segmented_for_each(f, l, sum_fn()).s);
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        keep(std::for_each(f, l, sum_fn()).s);
+    }
+};
+struct alg_fill {
+    static const char* name() { return "fill"; }
+    static int value(std::size_t) { return 0; }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_fill(f, l, 7);
+        clobber();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::fill(f, l, 7);
+        clobber();
+    }
+};
+struct alg_generate {
+    static const char* name() { return "generate"; }
+    static int value(std::size_t) { return 0; }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_generate(f, l, counter_gen());
+        clobber();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::generate(f, l, counter_gen());
+        clobber();
+    }
+};
+TESSEL_BENCH_ALG(fill_n, 0, (f, n, 7))
+TESSEL_BENCH_ALG(generate_n, 0, (f, n, counter_gen()))
+// Every other element matches. Replacing 1 by 1 keeps the input stable; the
+// values are hidden from the optimiser, which could otherwise drop the store.
+struct alg_replace {
+    static const char* name() { return "replace"; }
+    static int value(std::size_t i) { return int(i & 1); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        int oldv = 1, newv = 1;
+        keep(oldv);
+        keep(newv);
+        tc::segmented_replace(f, l, oldv, newv);
+        clobber();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        int oldv = 1, newv = 1;
+        keep(oldv);
+        keep(newv);
+        std::replace(f, l, oldv, newv);
+        clobber();
+    }
+};
+struct alg_replace_if {
+    static const char* name() { return "replace_if"; }
+    static int value(std::size_t i) { return int(i & 1); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_replace_if(f, l, is_odd(), 1);
+        clobber();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::replace_if(f, l, is_odd(), 1);
+        clobber();
+    }
+};
+TESSEL_BENCH_ALG(is_sorted, int(i), (f, l))
+TESSEL_BENCH_ALG(is_sorted_until, int(i), (f, l))
+// Half the elements pass.
+TESSEL_BENCH_ALG(copy_if, int(i), (f, l, out, is_odd()))
+TESSEL_BENCH_ALG(find_end, int(i), (f, l, pattern, pattern + 3))
+// Only the first element satisfies the predicate: the search runs to the front.
+struct alg_find_last_if {
+    static const char* name() { return "find_last_if"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        keep(tc::segmented_find_last_if(f, l, is_zero()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        typedef std::reverse_iterator<It> rev;
+        keep(std::find_if(rev(l), rev(f), is_zero()));
+    }
+};
+
+// ---- the binary searches: lookups of keys in sorted values ---------------
+// One timed call is `lookups` searches over the whole range (values 0 ..
+// n-1), for keys spread over [0, n) by a fixed pseudo-random sequence that
+// runs on from call to call and never repeats within a run: the same few
+// keys looked up again and again would let the branch predictor learn the
+// standard loop's branches, which real lookups do not.
+const int lookups = 1024;
+std::uint64_t lookup_counter = 0;
+
+// The next key, scaled to [0, n) by a multiply rather than a division (which
+// would cost as much as a few steps of the search itself).
+int next_key(std::size_t n) {
+    std::uint64_t z = ++lookup_counter * std::uint64_t(0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * std::uint64_t(0xBF58476D1CE4E5B9u);
+    z = (z ^ (z >> 27)) * std::uint64_t(0x94D049BB133111EBu);
+    return int(((z >> 32) * n) >> 32);
+}
+
+// ARGS over f, l and key; segmented_NAME against std::NAME, as above.
+#define TESSEL_BENCH_LOOKUP(NAME, ARGS)                                                            \
+    struct alg_##NAME {                                                                            \
+        static const char* name() { return #NAME; }                                                \
+        static int value(std::size_t i) { return int(i); }                                         \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It, lib_path) {                                 \
+            for (int k = 0; k < lookups; ++k) {                                                    \
+                const int key = next_key(n);                                                       \
+                keep(tc::segmented_##NAME ARGS);                                                   \
+            }                                                                                      \
+        }                                                                                          \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It, std_path) {                                 \
+            for (int k = 0; k < lookups; ++k) {                                                    \
+                const int key = next_key(n);                                                       \
+                keep(std::NAME ARGS);                                                              \
+            }                                                                                      \
+        }                                                                                          \
+    };
+struct below {
+    int key;
+    bool operator()(int x) const { return x < key; }
+};
+TESSEL_BENCH_LOOKUP(lower_bound, (f, l, key))
+TESSEL_BENCH_LOOKUP(upper_bound, (f, l, key))
+TESSEL_BENCH_LOOKUP(equal_range, (f, l, key))
+TESSEL_BENCH_LOOKUP(binary_search, (f, l, key))
+TESSEL_BENCH_LOOKUP(partition_point, (f, l, below{key}))
+
+// Counts, searches, folds and extremes over one range. Values 0 .. 1023 in
+// turn; the searches look for what is not there (or only at the front of
+// a backward search), so every one visits the whole range.
+struct is_negative {
+    bool operator()(int x) const { return x < 0; }
+};
+struct is_not_negative {
+    bool operator()(int x) const { return x >= 0; }
+};
+struct is_nonzero {
+    bool operator()(int x) const { return x != 0; }
+};
+struct square_long {
+    long operator()(int x) const { return long(x) * x; }
+};
+// for_each_n hands back no function object: the sum goes out through a
+// pointer, which the optimiser must honour.
+struct sum_into {
+    long* s;
+    void operator()(int x) { *s += x; }
+};
+// Values in no order (splitmix64 of the index), so the best so far changes
+// about log N times, as over real data.
+inline int scrambled(std::size_t i) {
+    unsigned long long z = (i + 1) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return int((z ^ (z >> 31)) & 0xfffffff);
+}
+TESSEL_BENCH_ALG(count, int(i & 1023), (f, l, 1))
+TESSEL_BENCH_ALG(count_if, int(i & 1023), (f, l, is_odd()))
+TESSEL_BENCH_ALG(find, int(i & 1023), (f, l, -1))
+TESSEL_BENCH_ALG(find_if, int(i & 1023), (f, l, is_negative()))
+TESSEL_BENCH_ALG(find_if_not, int(i & 1023), (f, l, is_not_negative()))
+// Only the first element is 0: the backward searches run to the front.
+struct alg_find_last {
+    static const char* name() { return "find_last"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        keep(tc::segmented_find_last(f, l, 0));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        typedef std::reverse_iterator<It> rev;
+        keep(std::find(rev(l), rev(f), 0));
+    }
+};
+struct alg_find_last_if_not {
+    static const char* name() { return "find_last_if_not"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        keep(tc::segmented_find_last_if_not(f, l, is_nonzero()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        typedef std::reverse_iterator<It> rev;
+        keep(std::find_if_not(rev(l), rev(f), is_nonzero()));
+    }
+};
+TESSEL_BENCH_ALG(all_of, int(i & 1023), (f, l, is_not_negative()))
+TESSEL_BENCH_ALG(any_of, int(i & 1023), (f, l, is_negative()))
+TESSEL_BENCH_ALG(none_of, int(i & 1023), (f, l, is_negative()))
+struct alg_for_each_n {
+    static const char* name() { return "for_each_n"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, lib_path) {
+        long s = 0;
+        keep(tc::segmented_for_each_n(f, n, sum_into{&s}));
+        keep(s);
+    }
+    template <class It>
+    static void run(It f, It, std::size_t n, It, std_path) {
+        long s = 0;
+        keep(std::for_each_n(f, n, sum_into{&s}));
+        keep(s);
+    }
+};
+TESSEL_BENCH_ALG(accumulate, int(i & 1023), (f, l, 0L))
+TESSEL_BENCH_ALG(reduce, int(i & 1023), (f, l))
+struct alg_transform_reduce {
+    static const char* name() { return "transform_reduce"; }
+    static int value(std::size_t i) { return int(i & 1023); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        keep(tc::segmented_transform_reduce(f, l, 0L, tc::segmented_default_plus(), square_long()));
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        keep(std::transform_reduce(f, l, 0L, std::plus<>(), square_long()));
+    }
+};
+TESSEL_BENCH_ALG(min_element, scrambled(i), (f, l))
+TESSEL_BENCH_ALG(max_element, scrambled(i), (f, l))
+TESSEL_BENCH_ALG(minmax_element, scrambled(i), (f, l))
+// No two neighbours equal.
+TESSEL_BENCH_ALG(adjacent_find, int(i), (f, l))
+// Nothing satisfies the predicate: the scan for a satisfying element after
+// the (empty) true part runs to the end.
+TESSEL_BENCH_ALG(is_partitioned, int(i & 1023), (f, l, is_negative()))
+
+struct plus_one {
+    int operator()(int x) const { return x + 1; }
+};
+
+// Integer sums that wrap instead of overflowing (the scans add up the whole
+// range, and the in-place binary transform doubles its values every call).
+struct wrap_plus {
+    int operator()(int a, int b) const { return int(unsigned(a) + unsigned(b)); }
+};
+
+// A row of the two-range table: segmented_NAME against std::NAME, ARGS over
+// the source [f, l), its length n, and the destination (or second source)
+// [out, out_l) of the same length. TAG names the row where one algorithm
+// has two.
+#define TESSEL_BENCH_PAIR(TAG, NAME, ARGS)                                                         \
+    struct pair_##TAG {                                                                            \
+        static const char* name() { return #TAG; }                                                 \
+        template <class I, class O>                                                                \
+        static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, lib_path) {                    \
+            (void)l, (void)n, (void)out, (void)out_l;                                              \
+            keep(tc::segmented_##NAME ARGS);                                                       \
+            clobber();                                                                             \
+        }                                                                                          \
+        template <class I, class O>                                                                \
+        static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, std_path) {                    \
+            (void)l, (void)n, (void)out, (void)out_l;                                              \
+            keep(std::NAME ARGS);                                                                  \
+            clobber();                                                                             \
+        }                                                                                          \
+    };
+TESSEL_BENCH_PAIR(copy, copy, (f, l, out))
+TESSEL_BENCH_PAIR(copy_n, copy_n, (f, n, out))
+TESSEL_BENCH_PAIR(copy_backward, copy_backward, (f, l, out_l))
+TESSEL_BENCH_PAIR(move, move, (f, l, out))
+TESSEL_BENCH_PAIR(move_backward, move_backward, (f, l, out_l))
+TESSEL_BENCH_PAIR(transform, transform, (f, l, out, plus_one()))
+TESSEL_BENCH_PAIR(transform2, transform, (f, l, out, out, wrap_plus()))
+TESSEL_BENCH_PAIR(swap_ranges, swap_ranges, (f, l, out))
+// The two sides hold equal values: the comparisons run to the end.
+TESSEL_BENCH_PAIR(equal, equal, (f, l, out))
+TESSEL_BENCH_PAIR(mismatch, mismatch, (f, l, out))
+TESSEL_BENCH_PAIR(lexicographical_compare, lexicographical_compare, (f, l, out, out_l))
+// Nothing is negative: every element is copied.
+TESSEL_BENCH_PAIR(replace_copy, replace_copy, (f, l, out, -1, 0))
+TESSEL_BENCH_PAIR(replace_copy_if, replace_copy_if, (f, l, out, is_negative(), 0))
+TESSEL_BENCH_PAIR(remove_copy, remove_copy, (f, l, out, -1))
+TESSEL_BENCH_PAIR(remove_copy_if, remove_copy_if, (f, l, out, is_negative()))
+TESSEL_BENCH_PAIR(partial_sum, partial_sum, (f, l, out, wrap_plus()))
+TESSEL_BENCH_PAIR(inclusive_scan, inclusive_scan, (f, l, out, wrap_plus()))
+TESSEL_BENCH_PAIR(exclusive_scan, exclusive_scan, (f, l, out, 0, wrap_plus()))
+TESSEL_BENCH_PAIR(adjacent_difference, adjacent_difference, (f, l, out))
+TESSEL_BENCH_PAIR(inner_product, inner_product, (f, l, out, 0L))
+
+template <class Row>
+struct row {
+    typedef Row type;
+};
+struct one_range_tag {};
+struct lookup_tag {};
+struct two_ranges_tag {};
+
+// visit(row<X>(), kind) for every row; kind is one_range_tag, lookup_tag or
+// two_ranges_tag.
+template <class Visitor>
+void for_each_row(Visitor&& visit) {
+    visit(row<alg_for_each>(), one_range_tag());
+    visit(row<alg_fill>(), one_range_tag());
+    visit(row<alg_generate>(), one_range_tag());
+    visit(row<alg_fill_n>(), one_range_tag());
+    visit(row<alg_generate_n>(), one_range_tag());
+    visit(row<alg_replace>(), one_range_tag());
+    visit(row<alg_replace_if>(), one_range_tag());
+    visit(row<alg_is_sorted>(), one_range_tag());
+    visit(row<alg_is_sorted_until>(), one_range_tag());
+    visit(row<alg_copy_if>(), one_range_tag());
+    visit(row<alg_find_end>(), one_range_tag());
+    visit(row<alg_find_last_if>(), one_range_tag());
+    visit(row<alg_count>(), one_range_tag());
+    visit(row<alg_count_if>(), one_range_tag());
+    visit(row<alg_find>(), one_range_tag());
+    visit(row<alg_find_if>(), one_range_tag());
+    visit(row<alg_find_if_not>(), one_range_tag());
+    visit(row<alg_find_last>(), one_range_tag());
+    visit(row<alg_find_last_if_not>(), one_range_tag());
+    visit(row<alg_all_of>(), one_range_tag());
+    visit(row<alg_any_of>(), one_range_tag());
+    visit(row<alg_none_of>(), one_range_tag());
+    visit(row<alg_for_each_n>(), one_range_tag());
+    visit(row<alg_accumulate>(), one_range_tag());
+    visit(row<alg_reduce>(), one_range_tag());
+    visit(row<alg_transform_reduce>(), one_range_tag());
+    visit(row<alg_min_element>(), one_range_tag());
+    visit(row<alg_max_element>(), one_range_tag());
+    visit(row<alg_minmax_element>(), one_range_tag());
+    visit(row<alg_adjacent_find>(), one_range_tag());
+    visit(row<alg_is_partitioned>(), one_range_tag());
+    visit(row<alg_lower_bound>(), lookup_tag());
+    visit(row<alg_upper_bound>(), lookup_tag());
+    visit(row<alg_equal_range>(), lookup_tag());
+    visit(row<alg_binary_search>(), lookup_tag());
+    visit(row<alg_partition_point>(), lookup_tag());
+    visit(row<pair_copy>(), two_ranges_tag());
+    visit(row<pair_copy_n>(), two_ranges_tag());
+    visit(row<pair_copy_backward>(), two_ranges_tag());
+    visit(row<pair_move>(), two_ranges_tag());
+    visit(row<pair_move_backward>(), two_ranges_tag());
+    visit(row<pair_transform>(), two_ranges_tag());
+    visit(row<pair_transform2>(), two_ranges_tag());
+    visit(row<pair_swap_ranges>(), two_ranges_tag());
+    visit(row<pair_equal>(), two_ranges_tag());
+    visit(row<pair_mismatch>(), two_ranges_tag());
+    visit(row<pair_lexicographical_compare>(), two_ranges_tag());
+    visit(row<pair_replace_copy>(), two_ranges_tag());
+    visit(row<pair_replace_copy_if>(), two_ranges_tag());
+    visit(row<pair_remove_copy>(), two_ranges_tag());
+    visit(row<pair_remove_copy_if>(), two_ranges_tag());
+    visit(row<pair_partial_sum>(), two_ranges_tag());
+    visit(row<pair_inclusive_scan>(), two_ranges_tag());
+    visit(row<pair_exclusive_scan>(), two_ranges_tag());
+    visit(row<pair_adjacent_difference>(), two_ranges_tag());
+    visit(row<pair_inner_product>(), two_ranges_tag());
+}
+
+} // namespace bench_rows
+
+#endif // TESSEL_BENCH_ALGORITHM_ROWS_HPP
