@@ -38,7 +38,7 @@ inline void keep(const T& value) {
 // to the optimiser afterwards.
 template <class T>
 inline void keep(T& value) {
-    asm volatile("" : "+r,m"(value) : : "memory");
+    asm volatile("" : "+m"(value) : : "memory");
 }
 inline void clobber() {
     asm volatile("" : : : "memory");
@@ -173,19 +173,23 @@ TESSEL_BENCH_ALG(is_sorted_until, int(i), (f, l))
 TESSEL_BENCH_ALG(copy_if, int(i), (f, l, out, is_odd()))
 TESSEL_BENCH_ALG(find_end, int(i), (f, l, pattern, pattern + 3))
 // Only the first element satisfies the predicate: the search runs to the front.
-struct alg_find_last_if {
-    static const char* name() { return "find_last_if"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        keep(tc::segmented_find_last_if(f, l, is_zero()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        typedef std::reverse_iterator<It> rev;
-        keep(std::find_if(rev(l), rev(f), is_zero()));
-    }
-};
+// A backward search: segmented_NAME against the standard forward search
+// STD over reverse iterators, for ARG.
+#define TESSEL_BENCH_BACKWARD(NAME, STD, ARG)                                                      \
+    struct alg_##NAME {                                                                            \
+        static const char* name() { return #NAME; }                                                \
+        static int value(std::size_t i) { return int(i); }                                         \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t, It, lib_path) {                                   \
+            keep(tc::segmented_##NAME(f, l, ARG));                                                 \
+        }                                                                                          \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t, It, std_path) {                                   \
+            typedef std::reverse_iterator<It> rev;                                                 \
+            keep(std::STD(rev(l), rev(f), ARG));                                                   \
+        }                                                                                          \
+    };
+TESSEL_BENCH_BACKWARD(find_last_if, find_if, is_zero())
 
 // ---- the binary searches: lookups of keys in sorted values ---------------
 // One timed call is `lookups` searches over the whole range (values 0 ..
@@ -270,32 +274,8 @@ TESSEL_BENCH_ALG(find, int(i & 1023), (f, l, -1))
 TESSEL_BENCH_ALG(find_if, int(i & 1023), (f, l, is_negative()))
 TESSEL_BENCH_ALG(find_if_not, int(i & 1023), (f, l, is_not_negative()))
 // Only the first element is 0: the backward searches run to the front.
-struct alg_find_last {
-    static const char* name() { return "find_last"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        keep(tc::segmented_find_last(f, l, 0));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        typedef std::reverse_iterator<It> rev;
-        keep(std::find(rev(l), rev(f), 0));
-    }
-};
-struct alg_find_last_if_not {
-    static const char* name() { return "find_last_if_not"; }
-    static int value(std::size_t i) { return int(i); }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, lib_path) {
-        keep(tc::segmented_find_last_if_not(f, l, is_nonzero()));
-    }
-    template <class It>
-    static void run(It f, It l, std::size_t, It, std_path) {
-        typedef std::reverse_iterator<It> rev;
-        keep(std::find_if_not(rev(l), rev(f), is_nonzero()));
-    }
-};
+TESSEL_BENCH_BACKWARD(find_last, find, 0)
+TESSEL_BENCH_BACKWARD(find_last_if_not, find_if_not, is_nonzero())
 TESSEL_BENCH_ALG(all_of, int(i & 1023), (f, l, is_not_negative()))
 TESSEL_BENCH_ALG(any_of, int(i & 1023), (f, l, is_negative()))
 TESSEL_BENCH_ALG(none_of, int(i & 1023), (f, l, is_negative()))

@@ -275,6 +275,8 @@ struct variant {
 // Column order of the report.
 const variant variants[] = {
     {"flat", "flat"},
+    {"std_flat", "std-vec"},
+    {"lib_flat", "lib-vec"},
     {"deque128", "deq128"},
     {"deque256", "deq256"},
     {"deque1024", "deq1024"},
@@ -307,6 +309,8 @@ void add(const char* variant_name, std::size_t n) {
 template <class Alg>
 void add_algorithm(std::size_t n) {
     add<Alg, flat_vector, lib_path>("flat", n);
+    add<Alg, std_vector, std_path>("std_flat", n);
+    add<Alg, std_vector, lib_path>("lib_flat", n);
     add<Alg, block_deque<128>, lib_path>("deque128", n);
     add<Alg, block_deque<256>, lib_path>("deque256", n);
     add<Alg, block_deque<1024>, lib_path>("deque1024", n);
@@ -468,12 +472,18 @@ void print_summary(const collecting_reporter& rep, const std::vector<std::size_t
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         std::printf(i ? ", %zu" : "%zu", sizes[i]);
     }
-    std::printf("\n%-16s %12s %22s %22s %16s\n", "algorithm", "worst/flat", "naive/seg (deq256)",
-                "naive/seg (sv1024)", "std::deq/seg");
+    std::printf("\n%-16s %12s %22s %22s %16s %16s %14s\n", "algorithm", "worst/flat",
+                "naive/seg (deq256)", "naive/seg (sv1024)", "std::deq/seg", "lib/std (vec)",
+                "ns per piece");
     for (const char* alg : row_names::get().one_range) {
-        double worst = 0, nv_deq = 1e9, nv_sv = 1e9, peer = 1e9;
+        double worst = 0, nv_deq = 1e9, nv_sv = 1e9, peer = 1e9, flat_cost = 0;
         bool any = false;
         for (std::size_t n : sizes) {
+            const cell* lv = rep.find(alg, "lib_flat", n);
+            const cell* sv = rep.find(alg, "std_flat", n);
+            if (lv && sv) {
+                flat_cost = std::max(flat_cost, lv->ratio / sv->ratio);
+            }
             for (const char* v : promised) {
                 if (const cell* c = rep.find(alg, v, n)) {
                     worst = std::max(worst, c->ratio);
@@ -498,13 +508,29 @@ void print_summary(const collecting_reporter& rep, const std::vector<std::size_t
                 }
             }
         }
+        // The fixed cost of a piece, from the first size: the time per element
+        // over 128-element blocks less that over 1024-element ones, over the
+        // pieces per element that the smaller blocks add (1/128 - 1/1024).
+        char piece[32] = "-";
+        const cell* f = rep.find(alg, "flat", sizes.front());
+        const cell* d128 = rep.find(alg, "deque128", sizes.front());
+        const cell* d1024 = rep.find(alg, "deque1024", sizes.front());
+        if (f && d128 && d1024) {
+            const double per_element = (d128->ratio - d1024->ratio) * f->ns;
+            std::snprintf(piece, sizeof piece, "%.1f", per_element / (1.0 / 128 - 1.0 / 1024));
+        }
         if (any) {
-            std::printf("%-16s %11.2fx %s %s %s\n", alg, worst, ratio_text(nv_deq, 22).c_str(),
-                        ratio_text(nv_sv, 22).c_str(), ratio_text(peer, 16).c_str());
+            std::printf("%-16s %11.2fx %s %s %s %s %14s\n", alg, worst,
+                        ratio_text(nv_deq, 22).c_str(), ratio_text(nv_sv, 22).c_str(),
+                        ratio_text(peer, 16).c_str(),
+                        ratio_text(flat_cost > 0 ? flat_cost : 1e9, 16).c_str(), piece);
         }
     }
     std::printf("(worst/flat: highest ratio over deq128/256/1024 and sv1024; naive/seg and "
-                "std::deq/seg: lowest over the sizes, above 1 = the library is faster)\n");
+                "std::deq/seg: lowest over the sizes, above 1 = the library is faster; lib/std "
+                "(vec): the library over std::vector over the standard algorithm over it, "
+                "highest over the sizes, 1.00 = the flat path costs nothing; ns per piece: the "
+                "fixed cost of one block, from deq128 against deq1024 at the first size)\n");
 }
 
 // The containers users already have: per algorithm, the worst ratio to flat
@@ -731,6 +757,8 @@ void add_pair(const char* variant_name, std::size_t n) {
 
 const variant pair_variants[] = {
     {"pair_flat", "flat"},
+    {"pair_std_vector", "std-vec"},
+    {"pair_lib_vector", "lib-vec"},
     {"pair_deque128", "deq128"},
     {"pair_deque1024", "deq1024"},
     {"pair_segvec1024", "sv1024"},
@@ -744,6 +772,8 @@ const variant pair_variants[] = {
 template <class Alg>
 void add_pair_algorithm(std::size_t n) {
     add_pair<Alg, flat_vector, flat_vector, lib_path>("pair_flat", n);
+    add_pair<Alg, std_vector, std_vector, std_path>("pair_std_vector", n);
+    add_pair<Alg, std_vector, std_vector, lib_path>("pair_lib_vector", n);
     add_pair<Alg, block_deque<128>, block_deque<128>, lib_path>("pair_deque128", n);
     add_pair<Alg, block_deque<1024>, block_deque<1024>, lib_path>("pair_deque1024", n);
     add_pair<Alg, segmented_vector<1024>, segmented_vector<1024>, lib_path>("pair_segvec1024", n);
@@ -791,12 +821,17 @@ void print_pair_summary(const collecting_reporter& rep, const std::vector<std::s
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         std::printf(i ? ", %zu" : "%zu", sizes[i]);
     }
-    std::printf("\n%-24s %12s %18s %18s\n", "algorithm", "worst/flat", "naive/seg (1024)",
-                "std/lib (deque)");
+    std::printf("\n%-24s %12s %18s %18s %16s\n", "algorithm", "worst/flat", "naive/seg (1024)",
+                "std/lib (deque)", "lib/std (vec)");
     for (const char* alg : row_names::get().two_ranges) {
-        double worst = 0, naive = 1e9, peer = 1e9;
+        double worst = 0, naive = 1e9, peer = 1e9, flat_cost = 0;
         bool any = false;
         for (std::size_t n : sizes) {
+            const cell* lv = rep.find(alg, "pair_lib_vector", n);
+            const cell* sv = rep.find(alg, "pair_std_vector", n);
+            if (lv && sv) {
+                flat_cost = std::max(flat_cost, lv->ratio / sv->ratio);
+            }
             for (const char* v : covered) {
                 if (const cell* c = rep.find(alg, v, n)) {
                     worst = std::max(worst, c->ratio);
@@ -815,12 +850,15 @@ void print_pair_summary(const collecting_reporter& rep, const std::vector<std::s
             }
         }
         if (any) {
-            std::printf("%-24s %11.2fx %s %s\n", alg, worst, ratio_text(naive, 18).c_str(),
-                        ratio_text(peer, 18).c_str());
+            std::printf("%-24s %11.2fx %s %s %s\n", alg, worst, ratio_text(naive, 18).c_str(),
+                        ratio_text(peer, 18).c_str(),
+                        ratio_text(flat_cost > 0 ? flat_cost : 1e9, 16).c_str());
         }
     }
     std::printf("(worst/flat: highest over deq128, deq1024, sv1024, flat>deq1024, deq1024>flat; "
-                "naive/seg and std/lib: lowest over the sizes)\n");
+                "naive/seg and std/lib: lowest over the sizes; lib/std (vec): the library over "
+                "two std::vectors over the standard algorithm over them, highest over the "
+                "sizes)\n");
 }
 
 // Registers every row for one N, each with the columns of its kind.

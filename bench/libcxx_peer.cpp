@@ -11,7 +11,11 @@
 // ratio of the variant's time per call to the mean of the two flat runs
 // around it; the table shows the median of those ratios.
 //
-//   libcxx_peer [N ...]   (default 65536 1048576)
+//   libcxx_peer [--out=FILE] [N ...]   (default 65536 1048576)
+//
+// --out also writes the rows to FILE, one a line: algorithm, N, flat ns, and
+// the two ratios to flat (libc++'s algorithm, the library), tab-separated,
+// for report_summary.py.
 #include "algorithm_rows.hpp"
 
 #include <container/adapters/std_deque.hpp>
@@ -22,6 +26,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <vector>
@@ -94,6 +99,7 @@ const int repetitions = 9;
 struct peer_table {
     std::size_t n;
     int& slower;
+    std::FILE* out;
     template <class Row, template <class, class> class Calls>
     void measure() {
         Calls<Row, std::vector<int>> flat(n);
@@ -132,8 +138,17 @@ struct peer_table {
 
 int main(int argc, char** argv) {
     std::vector<std::size_t> sizes;
+    std::FILE* out = nullptr;
     for (int i = 1; i < argc; ++i) {
-        sizes.push_back(std::strtoul(argv[i], nullptr, 10));
+        if (std::strncmp(argv[i], "--out=", 6) == 0) {
+            out = std::fopen(argv[i] + 6, "w");
+            if (out == nullptr) {
+                std::fprintf(stderr, "libcxx_peer: cannot write %s\n", argv[i] + 6);
+                return 1;
+            }
+        } else {
+            sizes.push_back(std::strtoul(argv[i], nullptr, 10));
+        }
     }
     if (sizes.empty()) {
         sizes = {65536, 1048576};
@@ -145,10 +160,13 @@ int main(int argc, char** argv) {
                 "std::deque lib", "std/lib");
     int slower = 0;
     for (std::size_t n : sizes) {
-        for_each_row(peer_table{n, slower});
+        for_each_row(peer_table{n, slower, out});
     }
     std::printf("(std/lib above 1: the library is faster than libc++'s own algorithm over "
                 "its deque; %d rows below 1)\n",
                 slower);
+    if (out != nullptr) {
+        std::fclose(out);
+    }
     return 0;
 }

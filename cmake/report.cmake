@@ -3,27 +3,27 @@
 # order (suites, diagnostics, benchmark report). Steps are registered with
 # tessel_report_step(<target> [args...]), tessel_report_step(PINNED <target>
 # [args...]) for a timing run kept on one core, tessel_report_step(BUILT
-# <custom target> <file> [args...]) for a program a custom target builds,
-# or, for a step that is not a target of its own,
+# <custom target> <file> [args...]) for a timing program a custom target
+# builds (also kept on one core), or, for a step that is not a target of its own,
 # tessel_report_step(COMMAND <command> [args...]).
 get_property(_tessel_steps GLOBAL PROPERTY TESSEL_REPORT_COMMANDS)
 set(_tessel_cmds)
 set(_tessel_deps)
+# Timing steps run on one core (the last) where taskset exists, so the
+# scheduler does not move them between cores mid-measurement.
+find_program(TESSEL_TASKSET taskset)
+cmake_host_system_information(RESULT _tessel_cores QUERY NUMBER_OF_LOGICAL_CORES)
+set(_tessel_pin)
+if(TESSEL_TASKSET AND _tessel_cores GREATER 1)
+    math(EXPR _tessel_last_core "${_tessel_cores} - 1")
+    set(_tessel_pin ${TESSEL_TASKSET} -c ${_tessel_last_core})
+endif()
 foreach(_step IN LISTS _tessel_steps)
     string(REPLACE "|" ";" _parts "${_step}")
     list(POP_FRONT _parts _head)
     if(_head STREQUAL "PINNED")
-        # A timing step: on one core (the last) where taskset exists, so the
-        # scheduler does not move it between cores mid-measurement.
         list(POP_FRONT _parts _head)
         list(APPEND _tessel_deps ${_head})
-        find_program(TESSEL_TASKSET taskset)
-        cmake_host_system_information(RESULT _tessel_cores QUERY NUMBER_OF_LOGICAL_CORES)
-        set(_tessel_pin)
-        if(TESSEL_TASKSET AND _tessel_cores GREATER 1)
-            math(EXPR _tessel_last_core "${_tessel_cores} - 1")
-            set(_tessel_pin ${TESSEL_TASKSET} -c ${_tessel_last_core})
-        endif()
         list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_head} ${_parts}"
              COMMAND ${_tessel_pin} $<TARGET_FILE:${_head}> ${_parts})
     elseif(_head STREQUAL "BUILT")
@@ -31,7 +31,7 @@ foreach(_step IN LISTS _tessel_steps)
         list(POP_FRONT _parts _head _file)
         list(APPEND _tessel_deps ${_head})
         list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_head} ${_parts}"
-             COMMAND ${_file} ${_parts})
+             COMMAND ${_tessel_pin} ${_file} ${_parts})
     elseif(_head STREQUAL "COMMAND")
         list(APPEND _tessel_cmds COMMAND ${CMAKE_COMMAND} -E echo "==== ${_parts}"
              COMMAND ${_parts})

@@ -14,7 +14,7 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_HPP
 
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/generate_n.hpp>
+#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
@@ -185,74 +185,6 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transfer_backward_entry(It first, S last, 
     return paired_walk_backward(first, end, unbounded(), d_last, step).second;
 }
 
-// copy_n's end of the source: n elements on. Random access jumps; a
-// segmented source counts whole segments off; others step.
-template <class Size>
-struct advance_step {
-    Size& n;
-    TESSEL_CONTAINER_CONSTEXPR bool done() const { return !(n > 0); }
-    template <class L>
-    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
-        return piece(a, b, typename segmentation_of<L>::type(),
-                     is_random_access<typename category_of<L>::type>());
-    }
-    template <class L>
-    TESSEL_CONTAINER_CONSTEXPR L piece(L a, L b, non_segmented_iterator_tag, std::true_type) {
-        typedef typename std::iterator_traits<L>::difference_type D;
-        const D len = b - a;
-        if (count_fits(n, len)) {
-            const D m = static_cast<D>(n);
-            n = Size(0);
-            return a + m;
-        }
-        n = static_cast<Size>(n - static_cast<Size>(len));
-        return b;
-    }
-    template <class L>
-    TESSEL_CONTAINER_CONSTEXPR L piece(L a, L b, non_segmented_iterator_tag, std::false_type) {
-        for (; n > 0 && a != b; --n) {
-            ++a;
-        }
-        return a;
-    }
-    template <class L, class R>
-    TESSEL_CONTAINER_CONSTEXPR L piece(L a, L b, segmented_iterator_tag, R) {
-        advance_step inner = {n};
-        return segmented_walk_until(a, b, inner);
-    }
-};
-
-template <class It, class Size>
-TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, non_segmented_iterator_tag,
-                                                   std::true_type /*random access*/) {
-    return first + static_cast<typename std::iterator_traits<It>::difference_type>(n);
-}
-
-template <class It, class Size>
-TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, non_segmented_iterator_tag,
-                                                   std::false_type) {
-    for (; n > 0; --n) {
-        ++first;
-    }
-    return first;
-}
-
-// (The strength is a tag of its own type deriving from true_type or
-// false_type: both segmented overloads name theirs, so neither is an exact
-// match that would shadow the other.)
-template <class It, class Size>
-TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, segmented_iterator_tag,
-                                                   std::true_type r) {
-    return advance_count(first, n, non_segmented_iterator_tag(), r);
-}
-
-template <class It, class Size>
-TESSEL_CONTAINER_CONSTEXPR inline It advance_count(It first, Size n, segmented_iterator_tag,
-                                                   std::false_type) {
-    advance_step<Size> step = {n};
-    return segmented_walk_n(first, step);
-}
-
 // A single-pass source: as std::copy_n, never stepping past the n-th element.
 template <class It, class Size, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out result,
@@ -270,8 +202,11 @@ TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out resu
 template <class It, class Size, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out result,
                                                       std::true_type) {
-    const It last = advance_count(first, n, typename segmentation_of<It>::type(),
-                                  is_random_access<typename category_of<It>::type>());
+    // The end of the source: n elements on, found by the counted walk with
+    // nothing to do on the way (random access jumps, a segmented source
+    // counts whole segments off).
+    skip_op skip;
+    const It last = counted_walk(first, n, skip);
     return transfer_dispatch<false>(first, last, result, std::true_type());
 }
 

@@ -3,8 +3,9 @@
 /// \brief `segmented_fill_n`: assign one value to n elements from a start
 /// position and return the position just past the last element written.
 ///
-/// It runs on segmented_generate_n's counted walk with the fill family's
-/// constant generator, so both share one counted step.
+/// It is generate_n's counted form (counted.hpp) with the fill family's
+/// constant generator: from a random-access start, fill's own loops over
+/// [first, first + n).
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_N_HPP
 
@@ -16,15 +17,6 @@
 namespace tessel {
 namespace container {
 namespace detail_algo {
-
-// One function for both paths: Seg is non_segmented_iterator_tag (flat
-// counted loop) or segmented_iterator_tag (count-driven segment walk).
-template <class It, class Size, class T, class Seg>
-TESSEL_CONTAINER_CONSTEXPR inline It segmented_fill_n_ref(It first, Size n, const T& value,
-                                                          Seg seg) {
-    value_generator<T> g(value);
-    return segmented_generate_n_ref(first, n, g, seg);
-}
 
 // Bounded scan: fills min(n, distance(first, last)) elements; see
 // generate_n_scan for the result.
@@ -54,21 +46,24 @@ fill_n_scan(It first, It last, Size n, const T& value, segmented_iterator_tag se
 /// \param n How many elements to write.
 /// \param value The value to write.
 /// \return The position `n` elements past `first` (`first` itself when
-/// `n <= 0`). From a segmented `first` it is built by the traits' `compose()`, in
-/// normal form.
+/// `n <= 0`): `first + n` from a random-access `first`, otherwise built by the
+/// traits' `compose()`, in normal form, from a segmented one.
 /// \pre `[first, first + n)` is a valid range: `n` elements follow `first`.
 /// \par Complexity
 /// Exactly `max(n, 0)` assignments.
 /// \par Block path
-/// Taken when `It` is segmented (see segmented_iterator_traits): each
-/// segment is written by a plain loop over as many of its elements as the
-/// count still asks for, worked out once per segment; other iterators take
-/// the plain counted loop. There is no range form: the count is the range.
+/// Taken when `It` is segmented (see segmented_iterator_traits): from a
+/// random-access `first` it is segmented_fill over `[first, first + n)`;
+/// otherwise each segment is written by fill's loop over as many of its
+/// elements as the count still asks for, worked out once per segment. Other
+/// iterators take the plain counted loop. There is no range form: the count
+/// is the range.
 /// \nothrowown If an assignment throws, the elements before it hold `value`.
 template <class It, class Size, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_fill_n(It first, Size n, const T& value) {
-    return detail_algo::segmented_fill_n_ref(first, n, value,
-                                             typename detail_algo::segmentation_of<It>::type());
+    detail_algo::value_generator<T> g(value);
+    detail_algo::generate_op<detail_algo::value_generator<T>> op = {g};
+    return detail_algo::counted_walk(first, n, op);
 }
 
 } // namespace container

@@ -29,9 +29,6 @@
 // loop below, so it is not included there.
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 170000
 #include <__algorithm/find.h>
-#define TESSEL_CONTAINER_FIND_VALUE_BY_STD 1
-#else
-#define TESSEL_CONTAINER_FIND_VALUE_BY_STD 0
 #endif
 
 namespace tessel {
@@ -58,7 +55,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_if_flat(It first, It last, Pred& pred,
     return unrolled_find_if(first, last, test);
 }
 
-#if TESSEL_CONTAINER_FIND_VALUE_BY_STD
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 170000
 template <class It, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It
 find_value_contiguous(It first, It last, equal_to_value<T>& pred, std::false_type /*contiguous*/) {
@@ -82,7 +79,6 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_if_flat(It first, It last, equal_to_va
         std::integral_constant<bool, !std::is_same<typename raw_pointer<It>::type, void>::value>());
 }
 #endif
-#undef TESSEL_CONTAINER_FIND_VALUE_BY_STD
 
 template <class It, class S, class Pred, class C>
 TESSEL_CONTAINER_CONSTEXPR inline It find_if_dispatch(It first, S last, Pred& pred,

@@ -7,149 +7,41 @@
 // As in segmented_for_each, one function object serves every piece, moved
 // in and never copied.
 //
-// There is no end position: the walk is driven by the count, as for
-// segmented_generate_n. Inside a contiguous segment the number of elements
-// to visit is worked out once, as the smaller of the count and the segment's
-// remaining length, and for_each's own loop visits them; a segment that is
-// itself segmented is handed to the bounded scan one level down, which also
-// reports how much of the count is left.
+// The counted form of for_each (counted.hpp), as segmented_generate_n is
+// generate's: from a random-access start it is for_each over
+// [first, first + n), the same loops; from any other segmented start the
+// count drives the walk, each contiguous piece visited by for_each's loop
+// over as many elements as the count still asks for.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_N_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/for_each.hpp>
-#include <container/detail_algo/generate_n.hpp>
-#include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
 
-#include <type_traits>
 #include <utility>
 
 namespace tessel {
 namespace container {
 namespace detail_algo {
 
-template <class It, class Size, class F, class C>
-TESSEL_CONTAINER_CONSTEXPR segduo<It, Size> for_each_n_scan(It first, It last, Size n, F& f,
-                                                            const C& cat);
-
-// Flat counted loop: input and forward iterators.
-template <class It, class Size, class F>
-TESSEL_CONTAINER_CONSTEXPR inline It for_each_n_flat(It first, Size n, F& f,
-                                                     std::false_type /*random access*/) {
-    for (; n > 0; --n, ++first) {
-        f(*first);
-    }
-    return first;
-}
-
-// Random access: for_each's loop up to first + n.
-template <class It, class Size, class F>
-TESSEL_CONTAINER_CONSTEXPR inline It for_each_n_flat(It first, Size n, F& f,
-                                                     std::true_type /*random access*/) {
-    typedef typename std::iterator_traits<It>::difference_type D;
-    if (!(n > 0)) {
-        return first;
-    }
-    const It last = first + static_cast<D>(n);
-    const call_through<F> g = {&f};
-    segmented_for_each_dispatch(first, last, g, non_segmented_iterator_tag(),
-                                std::random_access_iterator_tag());
-    return last;
-}
-
-// Visits m of the len elements of [a, b) from a: the whole piece, or any
-// random-access piece, with for_each's loop.
-template <class L, class D, class F>
-TESSEL_CONTAINER_CONSTEXPR inline L for_each_n_run(L a, L b, D m, D len, F& f,
-                                                   std::false_type /*random access*/) {
-    if (m == len) {
-        const call_through<F> g = {&f};
-        segmented_for_each_dispatch(a, b, g, non_segmented_iterator_tag(),
-                                    std::forward_iterator_tag());
-        return b;
-    }
-    return for_each_n_flat(a, m, f, std::false_type());
-}
-
-template <class L, class D, class F>
-TESSEL_CONTAINER_CONSTEXPR inline L for_each_n_run(L a, L, D m, D, F& f,
-                                                   std::true_type /*random access*/) {
-    return for_each_n_flat(a, m, f, std::true_type());
-}
-
-// The counted step over one local range [a, b): visits what the count
-// allows, leaves the rest of the count in n and returns where it stopped.
-template <class L, class Size, class F, class C>
-TESSEL_CONTAINER_CONSTEXPR inline L for_each_n_piece(L a, L b, Size& n, F& f,
-                                                     non_segmented_iterator_tag, C) {
-    typedef typename std::iterator_traits<L>::difference_type D;
-    if (!(n > 0)) {
-        n = Size(0);
-        return a;
-    }
-    const D len = std::distance(a, b);
-    D m = len;
-    if (count_fits(n, len)) {
-        m = static_cast<D>(n);
-        n = Size(0);
-    } else {
-        n = static_cast<Size>(n - static_cast<Size>(len));
-    }
-    return for_each_n_run(a, b, m, len, f, is_random_access<C>());
-}
-
-template <class L, class Size, class F, class C>
-TESSEL_CONTAINER_CONSTEXPR inline L for_each_n_piece(L a, L b, Size& n, F& f,
-                                                     segmented_iterator_tag, C cat) {
-    const segduo<L, Size> r = for_each_n_scan(a, b, n, f, cat);
-    n = r.second;
-    return r.first;
-}
-
-// Holds the count still to visit; shared by the counted walk and the scan.
-template <class Size, class F>
-struct for_each_n_step {
-    Size n;
+// for_each as the operation of the counted walk: the one function object,
+// called through a pointer in every piece's loop.
+template <class F>
+struct for_each_op {
     F& f;
-    TESSEL_CONTAINER_CONSTEXPR bool done() const { return !(n > 0); }
-    template <class L>
-    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
-        return for_each_n_piece(a, b, n, f, typename segmentation_of<L>::type(),
-                                typename category_of<L>::type());
+    template <class It>
+    TESSEL_CONTAINER_CONSTEXPR void range(It a, It b) {
+        const call_through<F> g = {&f};
+        segmented_for_each_dispatch(a, b, g, typename segmentation_of<It>::type(),
+                                    typename category_of<It>::type());
+    }
+    template <class It>
+    TESSEL_CONTAINER_CONSTEXPR void element(It& it) {
+        f(*it);
     }
 };
-
-// Bounded scan: visits min(n, distance(first, last)) elements. Returns the
-// position after the last one visited (last when the range ran out) and the
-// part of the count not used.
-template <class It, class Size, class F, class C>
-TESSEL_CONTAINER_CONSTEXPR inline segduo<It, Size> for_each_n_scan(It first, It last, Size n, F& f,
-                                                                   const C&) {
-    for_each_n_step<Size, F> step = {n, f};
-    const It p = segmented_walk_until(first, last, step);
-    return make_segduo(p, step.n);
-}
-
-template <class It, class Size, class F>
-TESSEL_CONTAINER_CONSTEXPR inline It for_each_n_dispatch(It first, Size n, F& f,
-                                                         non_segmented_iterator_tag) {
-    return for_each_n_flat(std::move(first), n, f,
-                           is_random_access<typename category_of<It>::type>());
-}
-
-// Count-driven walk over a segmented start. The caller guarantees that n
-// elements follow first.
-template <class It, class Size, class F>
-TESSEL_CONTAINER_CONSTEXPR inline It for_each_n_dispatch(It first, Size n, F& f,
-                                                         segmented_iterator_tag) {
-    if (!(n > 0)) {
-        return first;
-    }
-    for_each_n_step<Size, F> step = {n, f};
-    return segmented_walk_n(first, step);
-}
 
 } // namespace detail_algo
 
@@ -186,8 +78,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It for_each_n_dispatch(It first, Size n, F& f,
 /// \nothrowown
 template <class It, class Size, class F>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_for_each_n(It first, Size n, F f) {
-    return detail_algo::for_each_n_dispatch(std::move(first), n, f,
-                                            typename detail_algo::segmentation_of<It>::type());
+    detail_algo::for_each_op<F> op = {f};
+    return detail_algo::counted_walk(std::move(first), n, op);
 }
 
 } // namespace container
