@@ -119,6 +119,10 @@ struct peer_table {
         slower += lr > sr ? 1 : 0;
         std::printf("%-24s %9zu %10.3f %15.2fx %15.2fx %13.2fx\n", Row::name(), n, median(flat_ns),
                     sr, lr, sr / lr);
+        if (out != nullptr) {
+            std::fprintf(out, "%s\t%zu\t%.4f\t%.4f\t%.4f\n", Row::name(), n, median(flat_ns), sr,
+                         lr);
+        }
     }
     template <class Row>
     void operator()(row<Row>, one_range_tag) {

@@ -108,7 +108,11 @@ def main(argv):
     if not tables:
         print("report summary: no results")
         return 0
-    algorithms = list(OrderedDict.fromkeys(a for _, t in tables for a in t))
+    # The report's order where the libc++ rows give it (they follow the
+    # report's rows), the rest by name.
+    algorithms = list(OrderedDict.fromkeys(
+        [a for a in (peer or {}) if any(a in t for _, t in tables)] +
+        sorted(set(a for _, t in tables for a in t))))
     print("\n==== the builds side by side: worst/flat | std::deque std/lib | "
           "lib/std on std::vector" + (" ; libc++ std/lib" if peer else ""))
     head = f"{'algorithm':<24}" + "".join(f" {label:>32}" for label, _ in tables)
