@@ -556,15 +556,20 @@ void print_adapter_summary(const collecting_reporter& rep, const std::vector<std
                 deq_gain = std::min(deq_gain, sd->ratio / ld->ratio);
                 any = true;
             }
-            if (lj && sj) {
+            if (lj) {
                 join = std::max(join, lj->ratio);
-                join_gain = std::min(join_gain, sj->ratio / lj->ratio);
                 any = true;
+            }
+            if (lj && sj) {
+                join_gain = std::min(join_gain, sj->ratio / lj->ratio);
             }
         }
         if (any) {
-            std::printf("%-16s %s %s %s %s\n", alg, ratio_text(deq, 16).c_str(),
-                        ratio_text(deq_gain, 18).c_str(), ratio_text(join, 16).c_str(),
+            // (A column with nothing measured, such as views::join where the
+            // compiler cannot build it, shows "-".)
+            std::printf("%-16s %s %s %s %s\n", alg, ratio_text(deq > 0 ? deq : 1e9, 16).c_str(),
+                        ratio_text(deq_gain, 18).c_str(),
+                        ratio_text(join > 0 ? join : 1e9, 16).c_str(),
                         ratio_text(join_gain, 18).c_str());
         }
     }
