@@ -63,18 +63,27 @@ struct above_best {
 template <class L, class S, class Better, class Pos, class At>
 TESSEL_CONTAINER_CONSTEXPR inline void extreme_piece(L first, S last, const Better& better, L& best,
                                                      Pos& pos, const At& at) {
-    L b = best;
-    bool moved = false;
+    // Up to the first element that beats the best so far, then the
+    // standard's loop from there. The loops move nothing but b: a second
+    // variable set beside it (a "moved" flag) leads clang to select both
+    // without a branch, which chains every comparison to the load of the one
+    // before (twice the standard algorithm's time).
     for (; first != last; ++first) {
-        if (better(first, b)) {
-            b = first;
-            moved = true;
+        if (better(first, best)) {
+            break;
         }
     }
-    if (moved) {
-        best = b;
-        pos = at(b);
+    if (first == last) {
+        return; // nothing in this piece beats it
     }
+    L b = first;
+    for (++first; first != last; ++first) {
+        if (better(first, b)) {
+            b = first;
+        }
+    }
+    best = b;
+    pos = at(b);
 }
 
 template <class Better, class Pos, class Leaf>
