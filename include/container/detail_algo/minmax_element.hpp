@@ -18,7 +18,10 @@
 // minmax_element compares the elements in pairs, as the standard's bound
 // asks (at most 3/2 (N - 1) comparisons): the smaller of a pair against the
 // smallest so far, the larger against the largest. The first two elements
-// take one comparison, and a pair may straddle two pieces: the last element
+// of a piece take one comparison and start the piece's own smallest and
+// largest, which meet the best so far at the piece's end (the two
+// comparisons that pair would have cost), and a pair may straddle two
+// pieces: the last element
 // of a piece of odd length waits, with its position, for the first element
 // of the next non-empty piece, and one left at the end takes two.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_MINMAX_ELEMENT_HPP
@@ -198,10 +201,32 @@ TESSEL_CONTAINER_CONSTEXPR inline void minmax_piece(L first, S last, minmax_stat
             }
         }
     }
-    L lo = st.min;
-    L hi = st.max;
-    bool lo_moved = false;
-    bool hi_moved = false;
+    // The piece's own pairs keep a smallest and a largest of their own,
+    // started by the first pair (one comparison) and set against the best
+    // so far once at the end (two): the three comparisons that pair would
+    // have taken anyway. The loop then assigns nothing but lo and hi, which
+    // keeps its branches: flags set beside them ("moved") lead clang to
+    // select all of them without a branch, chaining every pair's
+    // comparisons to the loads of the pair before (4 x the standard
+    // algorithm's time).
+    if (first == last) {
+        return;
+    }
+    L lo = first;
+    ++first;
+    if (first == last) {
+        st.pend = lo;
+        st.pend_pos = at(lo);
+        st.pending = true;
+        return;
+    }
+    L hi = first;
+    ++first;
+    if (comp(*hi, *lo)) {
+        const L t = lo;
+        lo = hi;
+        hi = t;
+    }
     while (first != last) {
         const L x = first;
         ++first;
@@ -218,28 +243,24 @@ TESSEL_CONTAINER_CONSTEXPR inline void minmax_piece(L first, S last, minmax_stat
         if (comp(*y, *x)) {
             if (comp(*y, *lo)) {
                 lo = y;
-                lo_moved = true;
             }
             if (!comp(*x, *hi)) {
                 hi = x;
-                hi_moved = true;
             }
         } else {
             if (comp(*x, *lo)) {
                 lo = x;
-                lo_moved = true;
             }
             if (!comp(*y, *hi)) {
                 hi = y;
-                hi_moved = true;
             }
         }
     }
-    if (lo_moved) {
+    if (comp(*lo, *st.min)) {
         st.min = lo;
         st.min_pos = at(lo);
     }
-    if (hi_moved) {
+    if (!comp(*hi, *st.max)) {
         st.max = hi;
         st.max_pos = at(hi);
     }
