@@ -174,6 +174,66 @@ TEST(ElementArguments, ReplaceWithAnElementAsOldValue) {
     replace_reads_old_value_through_the_reference<joined_kind>();
 }
 
+// std::replace_copy reads old_value and new_value through their references
+// at every element: with both elements of the output, a write to either
+// changes what the elements after it are compared with and given. The
+// output is a second container of the same kind, written from its start.
+template <class K>
+void replace_copy_reads_values_in_the_output() {
+    on_every_range<K>([](typename K::container::iterator first,
+                         typename K::container::iterator last, const std::string& what,
+                         std::size_t i, std::size_t j, auto) {
+        if (i == j) {
+            return;
+        }
+        const std::size_t m = (j - i) / 2; // old_value: written halfway
+        values expected = sample;
+        for (std::size_t k = 0; k != j - i; ++k) {
+            expected[k] = sample[i + k] == expected[m] ? expected[0] : sample[i + k];
+        }
+        K out;
+        const auto result = tc::segmented_replace_copy(
+            first, last, out.c->begin(), *test_detail::iter_at(*out.c, m), *out.c->begin());
+        EXPECT_TRUE(result == test_detail::iter_at(*out.c, j - i)) << what;
+        const tc::vector<int> got = test_detail::flatten_ints(out.c->begin(), out.c->end());
+        EXPECT_EQ(values(got.begin(), got.end()), expected) << what;
+    });
+}
+
+TEST(ElementArguments, ReplaceCopyWithValuesInTheOutput) {
+    replace_copy_reads_values_in_the_output<deque_kind>();
+    replace_copy_reads_values_in_the_output<seg_kind>();
+    replace_copy_reads_values_in_the_output<seg2_kind>();
+    replace_copy_reads_values_in_the_output<joined_kind>();
+}
+
+// The binary transform may write over its second source (b = a op b): each
+// element of it is read before its own position is written.
+template <class K>
+void transform_over_the_second_source() {
+    on_every_range<K>([](typename K::container::iterator first,
+                         typename K::container::iterator last, const std::string& what,
+                         std::size_t i, std::size_t j, auto) {
+        values expected = sample;
+        for (std::size_t k = 0; k != j - i; ++k) {
+            expected[k] = 10 * sample[i + k] + expected[k];
+        }
+        K other;
+        const auto result = tc::segmented_transform(first, last, other.c->begin(), other.c->begin(),
+                                                    [](int x, int y) { return 10 * x + y; });
+        EXPECT_TRUE(result == test_detail::iter_at(*other.c, j - i)) << what;
+        const tc::vector<int> got = test_detail::flatten_ints(other.c->begin(), other.c->end());
+        EXPECT_EQ(values(got.begin(), got.end()), expected) << what;
+    });
+}
+
+TEST(ElementArguments, TransformOverItsSecondSource) {
+    transform_over_the_second_source<deque_kind>();
+    transform_over_the_second_source<seg_kind>();
+    transform_over_the_second_source<seg2_kind>();
+    transform_over_the_second_source<joined_kind>();
+}
+
 // The range forms give what the iterator forms give over begin(r), end(r):
 // over a vector, a C array, the block deque and a temporary joined view
 // (which borrows its elements).

@@ -12,6 +12,7 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
+#include <cstdint>
 #include <type_traits>
 
 namespace tessel {
@@ -28,20 +29,71 @@ struct equals_value {
     }
 };
 
+template <class LA, class EA, class LB, class P, class T>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<LA, LB> replace_copy_loop(LA a, EA ae, LB b, P& pred,
+                                                                   const T& new_value) {
+    for (; a != ae; ++a, ++b) {
+        if (pred(*a)) {
+            *b = new_value;
+        } else {
+            *b = *a;
+        }
+    }
+    return make_segduo(a, b);
+}
+
 template <class P, class T>
 struct replace_copy_step {
     P& pred;
     const T& new_value;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
-        for (; a != ae; ++a, ++b) {
-            if (pred(*a)) {
-                *b = new_value;
-            } else {
-                *b = *a;
-            }
+        return replace_copy_loop(a, ae, b, pred, new_value);
+    }
+};
+
+// replace_copy of scalars into a run of memory: old_value and new_value are
+// read through references, and a store to the output might change them, so
+// the compiler reloads both after every store and clang gives up
+// vectorising (4.7 x the flat loop once the walk is not inlined into the
+// caller, where it could see the values). Where the run is seen not to hold
+// either value, nothing else can change them (== on scalars has no effects):
+// the loop runs on copies.
+template <class T>
+struct replace_copy_step<equals_value<T>, T> {
+    equals_value<T>& pred;
+    const T& new_value;
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        typedef std::integral_constant<bool,
+                                       std::is_scalar<T>::value && std::is_pointer<LB>::value &&
+                                           std::is_same<LA, EA>::value &&
+                                           is_random_access<typename category_of<LA>::type>::value>
+            memory_run;
+        return run(a, ae, b, memory_run());
+    }
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> run(LA a, EA ae, LB b, std::false_type) {
+        return replace_copy_loop(a, ae, b, pred, new_value);
+    }
+    template <class LA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> run(LA a, LA ae, LB b, std::true_type) {
+        if (in_constant_evaluation() || holds(b, ae - a, &pred.value) ||
+            holds(b, ae - a, &new_value)) {
+            return replace_copy_loop(a, ae, b, pred, new_value);
         }
-        return make_segduo(a, b);
+        const T old_copy = pred.value;
+        const T new_copy = new_value;
+        equals_value<T> eq = {old_copy};
+        return replace_copy_loop(a, ae, b, eq, new_copy);
+    }
+    // Whether [b, b + n) holds the object at p (compared as addresses: the
+    // two need not be parts of one array).
+    template <class LB, class N>
+    static bool holds(LB b, N n, const T* p) {
+        const std::uintptr_t lo = reinterpret_cast<std::uintptr_t>(b);
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
+        return at + sizeof(T) > lo && at < lo + static_cast<std::uintptr_t>(n) * sizeof(*b);
     }
 };
 

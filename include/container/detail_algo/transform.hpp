@@ -14,6 +14,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
@@ -43,12 +44,36 @@ struct transform2_out_step {
     Op& op;
     template <class LA, class EA, class LO>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LO> operator()(LA a, EA ae, LO o) {
+        typedef typename raw_pointer<L2>::type P2;
+        typedef typename raw_pointer<LO>::type PO;
+        if (same_run(o, std::integral_constant < bool,
+                     !std::is_void<P2>::value && std::is_same<P2, PO>::value > ())) {
+            // In place (the output is the second source, as in
+            // transform(a, a_end, b, b, op) for b += a): one iterator. The
+            // compiler cannot see that the two name the same elements and
+            // checks them for overlap, which fails, so it would not
+            // vectorise (clang: 4 x the flat loop).
+            L2 y = b;
+            for (; a != ae; ++a, ++o, ++y) {
+                *o = op(*a, *o);
+            }
+            b = y;
+            return make_segduo(a, o);
+        }
         L2 y = b; // a local copy: stores through o cannot change it
         for (; a != ae; ++a, ++y, ++o) {
             *o = op(*a, *y);
         }
         b = y;
         return make_segduo(a, o);
+    }
+    template <class LO>
+    TESSEL_CONTAINER_CONSTEXPR bool same_run(const LO&, std::false_type) const {
+        return false;
+    }
+    template <class LO>
+    TESSEL_CONTAINER_CONSTEXPR bool same_run(const LO& o, std::true_type) const {
+        return raw_pointer<L2>::get(b) == raw_pointer<LO>::get(o);
     }
 };
 
