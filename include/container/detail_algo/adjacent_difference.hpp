@@ -28,11 +28,15 @@ struct adjacent_difference_step {
     Op& op;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        // A local copy, as in the scans: the caller's one is known only by
+        // its address and every store to the output might change it.
+        T p(std::move(previous));
         for (; a != ae; ++a, ++b) {
             T x = *a;
-            *b = op(x, fold_arg(previous));
-            previous = std::move(x);
+            *b = op(x, fold_arg(p));
+            p = std::move(x);
         }
+        previous = std::move(p);
         return make_segduo(a, b);
     }
 };

@@ -34,10 +34,16 @@ struct inclusive_step {
     Op& op;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        // The fold runs on a local: the caller's accumulator is known only by
+        // its address, and every store to the output might change it, so it
+        // went to memory and back per element (clang: 1.5 x the standard
+        // algorithm over a vector).
+        T s(std::move(acc));
         for (; a != ae; ++a, ++b) {
-            acc = Moved ? op(fold_arg(acc), *a) : op(acc, *a);
-            *b = acc;
+            s = Moved ? op(fold_arg(s), *a) : op(s, *a);
+            *b = s;
         }
+        acc = std::move(s);
         return make_segduo(a, b);
     }
 };
@@ -49,11 +55,13 @@ struct exclusive_step {
     Op& op;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        T s(std::move(acc)); // a local, as in inclusive_step
         for (; a != ae; ++a, ++b) {
-            T v = acc;
-            acc = op(acc, *a);
+            T v = s;
+            s = op(s, *a);
             *b = std::move(v);
         }
+        acc = std::move(s);
         return make_segduo(a, b);
     }
 };
