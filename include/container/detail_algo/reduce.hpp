@@ -81,16 +81,21 @@ TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_flat(It first, It last, T a
         s6 = r(std::move(s6), u(first[6]));
         s7 = r(std::move(s7), u(first[7]));
     }
-    for (; first != last; ++first) {
-        s0 = r(std::move(s0), u(*first));
-    }
     s0 = r(std::move(s0), std::move(s4));
     s1 = r(std::move(s1), std::move(s5));
     s2 = r(std::move(s2), std::move(s6));
     s3 = r(std::move(s3), std::move(s7));
     s0 = r(std::move(s0), std::move(s2));
     s1 = r(std::move(s1), std::move(s3));
-    return r(std::move(acc), r(std::move(s0), std::move(s1)));
+    s0 = r(std::move(s0), std::move(s1));
+    // The remainder after the partial sums are folded: added to s0 inside
+    // the loop's chains, it led clang to give the eight sums a lane order of
+    // its own and shuffle every trip's loads into it (2 x the time over
+    // 1024-element pieces).
+    for (; first != last; ++first) {
+        s0 = r(std::move(s0), u(*first));
+    }
+    return r(std::move(acc), std::move(s0));
 }
 
 template <class It, class S, class T, class R, class U, class C>
