@@ -20,10 +20,10 @@
 // smallest so far, the larger against the largest. The first two elements
 // of a piece take one comparison and start the piece's own smallest and
 // largest, which meet the best so far at the piece's end (the two
-// comparisons that pair would have cost), and a pair may straddle two
-// pieces: the last element
-// of a piece of odd length waits, with its position, for the first element
-// of the next non-empty piece, and one left at the end takes two.
+// comparisons that pair would have cost). A pair may straddle two pieces:
+// the last element of a piece of odd length waits, with its position, for
+// the first element of the next non-empty piece, and one left at the end
+// takes two.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_MINMAX_ELEMENT_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_MINMAX_ELEMENT_HPP
 

@@ -45,9 +45,11 @@ struct transform2_out_step {
     template <class LA, class EA, class LO>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LO> operator()(LA a, EA ae, LO o) {
         typedef typename raw_pointer<L2>::type P2;
-        typedef typename raw_pointer<LO>::type PO;
-        if (same_run(o, std::integral_constant < bool,
-                     !std::is_void<P2>::value && std::is_same<P2, PO>::value > ())) {
+        typedef std::integral_constant<bool,
+                                       !std::is_void<P2>::value &&
+                                           std::is_same<P2, typename raw_pointer<LO>::type>::value>
+            both_memory;
+        if (same_run(o, both_memory())) {
             // In place (the output is the second source, as in
             // transform(a, a_end, b, b, op) for b += a): one iterator. The
             // compiler cannot see that the two name the same elements and
