@@ -12,9 +12,9 @@
 /// segmentations: the element that fills a destination segment is consumed
 /// before the copy moves on.
 ///
-/// Inside a destination segment the copy runs in chunks no longer than the
-/// room left, so a chunk needs no test whether the segment is full: one
-/// predicate call and at most one store per element.
+/// Inside a destination segment one loop runs over the source piece: one
+/// predicate call per element, and a test whether the segment is full only
+/// before the store of an element that passed.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 
@@ -32,10 +32,6 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
-// Below this many elements (of source or of room) the chunks stop and the
-// element-by-element loop finishes the segment.
-static const int copy_if_min_chunk = 8;
-
 // The copy of one element: test it, store it when it passes.
 template <class L, class P>
 struct copy_if_body {
@@ -50,60 +46,91 @@ struct copy_if_body {
     }
 };
 
-// One element at a time until the source or the room [out, stop) runs out.
-// Works on local copies: p and e may be the caller's objects, and a store
-// to one of them would otherwise make the compiler reload the other for
-// every element.
+// The copy of one element into the room [out, stop): true when the element
+// passed and the room is full, so that it waits for the next room. Fullness
+// is tested only for elements that pass, in a branch that is almost never
+// taken.
+template <class L, class P>
+struct copy_if_room_test {
+    L& out;
+    const L stop;
+    P& pred;
+    template <class It>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const It& p) {
+        if (pred(*p)) {
+            if (out == stop) {
+                return true;
+            }
+            *out = *p;
+            ++out;
+        }
+        return false;
+    }
+};
+
+// The plain loop over [q, end), all of which fits the room at o; returns
+// the output position reached. Each loop below keeps its output position in
+// a local of its own: one shared by two loops, should either not be
+// inlined, would live in memory through both.
+template <class It, class L, class P>
+TESSEL_CONTAINER_CONSTEXPR inline L copy_if_fitting(It q, It end, L o, P& pred) {
+    copy_if_body<L, P> body = {o, pred};
+    unrolled_for_each(q, end, body);
+    return o;
+}
+
+// Copies from [p, e) into the contiguous room [out, stop) until the source
+// is exhausted (p == e) or an element passes with the room full (p is that
+// element, not yet stored).
+//
+// A source piece that the room can take whole runs the plain loop, with no
+// test of the room. A longer one runs it over as many elements as there is
+// room for (they fit, whatever passes), then tests the room before each
+// store for the rest. Two loops at most per piece: cutting the piece into
+// chunks that fit the room left would end a loop, mispredicted, at every
+// chunk, while testing the room throughout slows the common case of a piece
+// that fits.
+template <class It, class L, class P>
+TESSEL_CONTAINER_CONSTEXPR inline void copy_if_into_room(It& p, const It& e, L& out, const L& stop,
+                                                         P& pred, std::true_type /*distances*/) {
+    typedef typename std::iterator_traits<It>::difference_type diff;
+    const It q = p;
+    const It end = e;
+    const diff left = end - q;
+    const diff room = static_cast<diff>(stop - out);
+    if (left <= room) {
+        out = copy_if_fitting(q, end, out, pred);
+        p = end;
+        return;
+    }
+    const It fits = q + room;
+    L o = copy_if_fitting(q, fits, out, pred);
+    copy_if_room_test<L, P> test = {o, stop, pred};
+    p = unrolled_find_if(fits, end, test);
+    out = o;
+}
+
+// Without distances: the room is tested before every store. Works on local
+// copies: p and e may be the caller's objects, and a store to one of them
+// would otherwise make the compiler reload the other for every element.
 template <class It, class S, class L, class P>
-TESSEL_CONTAINER_CONSTEXPR inline void copy_if_one_by_one(It& p, const S& e, L& out, const L& stop,
-                                                          P& pred) {
+TESSEL_CONTAINER_CONSTEXPR inline void copy_if_into_room(It& p, const S& e, L& out, const L& stop,
+                                                         P& pred,
+                                                         std::false_type /*no distances*/) {
     It q = std::move(p); // moved: an input iterator may be move-only
     const S end = e;
     L o = out;
-    copy_if_body<L, P> body = {o, pred};
-    for (; o != stop && q != end; ++q) { // q is consumed whether it passed or not
-        body(q);
+    copy_if_room_test<L, P> test = {o, stop, pred};
+    while (q != end && !test(q)) {
+        ++q;
     }
     p = std::move(q);
     out = o;
 }
 
-// Chunked copy of [p, e) into the contiguous room [out, stop): it ends with
-// the source exhausted or the room full, or both. Chunks need random access
-// on both sides and an end of the iterator's own type.
-template <class It, class L, class P>
-TESSEL_CONTAINER_CONSTEXPR inline void copy_if_chunked(It& p, const It& e, L& out, const L& stop,
-                                                       P& pred, std::true_type /*random access*/) {
-    typedef typename std::iterator_traits<It>::difference_type diff;
-    It q = p; // locals, as in copy_if_one_by_one
-    const It end = e;
-    L o = out;
-    for (;;) {
-        const diff left = end - q;
-        const diff room = static_cast<diff>(stop - o);
-        const diff a = left < room ? left : room;
-        if (a < copy_if_min_chunk) {
-            break;
-        }
-        // a never exceeds the room left, so no fullness test in here.
-        copy_if_body<L, P> body = {o, pred};
-        const It chunk_end = q + a;
-        unrolled_for_each(q, chunk_end, body);
-        q = chunk_end;
-    }
-    copy_if_one_by_one(q, end, o, stop, pred);
-    p = q;
-    out = o;
-}
-
-template <class It, class S, class L, class P>
-TESSEL_CONTAINER_CONSTEXPR inline void copy_if_chunked(It& p, const S& e, L& out, const L& stop,
-                                                       P& pred, std::false_type /*no distances*/) {
-    copy_if_one_by_one(p, e, out, stop, pred);
-}
-
+// Distances on both sides (and an end of the source's own type).
 template <class It, class S, class L, class C>
-struct copy_if_can_chunk
+struct copy_if_has_distances
     : std::integral_constant<bool, unrollable<It, S, C>::value &&
                                        is_random_access<typename category_of<L>::type>::value> {};
 
@@ -206,13 +233,8 @@ struct copy_if_dst_step {
             ++p;
             carry.pending = false;
         }
-        copy_if_chunked(p, e, out, stop, pred, copy_if_can_chunk<It, S, L, C>());
-        if (out == stop) {
-            while (p != e && !pred(*p)) {
-                ++p;
-            }
-            carry.pending = p != e;
-        }
+        copy_if_into_room(p, e, out, stop, pred, copy_if_has_distances<It, S, L, C>());
+        carry.pending = p != e; // stopped short of the end: an element waits
         return out;
     }
 
