@@ -17,80 +17,21 @@
 // the two ratios to flat (libc++'s algorithm, the library), tab-separated,
 // for report_summary.py.
 #include "algorithm_rows.hpp"
+#include "paired_timing.hpp"
 
 #include <container/adapters/std_deque.hpp>
 #include <container/segmented_algorithms.hpp>
 
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <iterator>
 #include <vector>
 
 namespace {
 
 using namespace bench_rows;
-
-typedef std::chrono::steady_clock clock_type;
-
-// The calls of one row over one container kind: the input (its values set
-// by the row), a second container for outputs, and a call.
-template <class Row, class C>
-struct one_range_calls {
-    C in, out;
-    explicit one_range_calls(std::size_t n) : in(n), out(n) {
-        std::size_t i = 0;
-        for (auto& x : in) {
-            x = Row::value(i++);
-        }
-    }
-    template <class Path>
-    void call(std::size_t n, Path p) {
-        Row::run(in.begin(), in.end(), n, out.begin(), p);
-    }
-};
-
-// Two-range rows: the source holds 0, 1, 2, ... and the destination the
-// same values (the comparisons run to the end).
-template <class Row, class C>
-struct two_range_calls {
-    C in, out;
-    explicit two_range_calls(std::size_t n) : in(n), out(n) {
-        std::size_t i = 0;
-        for (auto& x : in) {
-            x = int(i++);
-        }
-        std::copy(in.begin(), in.end(), out.begin());
-    }
-    template <class Path>
-    void call(std::size_t n, Path p) {
-        Row::run(in.begin(), in.end(), std::ptrdiff_t(n), out.begin(), out.end(), p);
-    }
-};
-
-// Seconds per call, over at least 2 ms.
-template <class Calls, class Path>
-__attribute__((noinline)) double time_calls(Calls& c, std::size_t n, Path p) {
-    c.call(n, p);
-    long calls = 0;
-    const clock_type::time_point t0 = clock_type::now();
-    double elapsed = 0;
-    do {
-        c.call(n, p);
-        ++calls;
-        elapsed = std::chrono::duration<double>(clock_type::now() - t0).count();
-    } while (elapsed < 2e-3 || calls < 2);
-    return elapsed / double(calls);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 const int repetitions = 9;
 
@@ -124,18 +65,6 @@ struct peer_table {
                          lr);
         }
     }
-    template <class Row>
-    void operator()(row<Row>, one_range_tag) {
-        measure<Row, one_range_calls>();
-    }
-    template <class Row>
-    void operator()(row<Row>, two_ranges_tag) {
-        measure<Row, two_range_calls>();
-    }
-    // The binary searches are timed per lookup by the report; the deque's
-    // random access makes libc++'s own search over it O(log n) already.
-    template <class Row>
-    void operator()(row<Row>, lookup_tag) {}
 };
 
 } // namespace
@@ -164,7 +93,10 @@ int main(int argc, char** argv) {
                 "std::deque lib", "std/lib");
     int slower = 0;
     for (std::size_t n : sizes) {
-        for_each_row(peer_table{n, slower, out});
+        peer_table table = {n, slower, out};
+        // The binary searches are timed per lookup by the report; the deque's
+        // random access makes libc++'s own search over it O(log n) already.
+        for_each_row(rows_by_kind<peer_table>{table});
     }
     std::printf("(std/lib above 1: the library is faster than libc++'s own algorithm over "
                 "its deque; %d rows below 1)\n",
