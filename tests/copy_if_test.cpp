@@ -49,7 +49,8 @@ struct recording_pred {
 // --- container kinds: each builds a container holding exactly `v` ---
 
 // Segment sizes the segmented kinds cycle through: empty segments at the
-// front and between full ones, segments shorter and longer than a chunk.
+// front and between full ones, segments shorter and longer than the four
+// elements of an unrolled loop trip.
 const std::size_t seg_sizes[] = {0, 3, 0, 0, 11, 1, 24, 0, 9};
 const std::size_t seg_sizes_count = sizeof(seg_sizes) / sizeof(seg_sizes[0]);
 
@@ -63,7 +64,8 @@ struct flat_kind {
     }
 };
 
-// A bidirectional source: no distances, so no chunks.
+// A bidirectional source: no distances, so the room is tested before every
+// store.
 struct list_kind {
     typedef std::list<int> container;
     static const char* name() { return "list"; }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Loops over a random-access range, four elements per loop trip: the
-// searches (sortedness, the backward find) and copy_if's chunks.
+// searches (sortedness, the backward find) and copy_if's loops.
 //
 // A loop that does little per element (a compare and a branch) runs at one
 // trip per cycle at best, so four elements a trip is up to four times the
