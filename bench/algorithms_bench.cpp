@@ -431,6 +431,15 @@ public:
 const char* const promised[] = {"deque128", "deque256", "deque1024", "segvec1024"};
 const char* const segmented_deques[] = {"deque128", "deque256", "deque1024"};
 
+// A table cell: ns per element and the ratio to flat, "-" when not measured.
+std::string cell_text(const cell* c) {
+    char text[32] = "-";
+    if (c != 0) {
+        std::snprintf(text, sizeof text, "%.3f (%.2fx)", c->ns, c->ratio);
+    }
+    return text;
+}
+
 void print_table(const collecting_reporter& rep, std::size_t n) {
     std::printf("\nN = %zu\n%-16s", n, "algorithm");
     for (const variant& v : variants) {
@@ -443,12 +452,7 @@ void print_table(const collecting_reporter& rep, std::size_t n) {
         }
         std::printf("%-16s", alg);
         for (const variant& v : variants) {
-            const cell* c = rep.find(alg, v.name, n);
-            char text[32] = "-";
-            if (c != 0) {
-                std::snprintf(text, sizeof text, "%.3f (%.2fx)", c->ns, c->ratio);
-            }
-            std::printf(" %15s", text);
+            std::printf(" %15s", cell_text(rep.find(alg, v.name, n)).c_str());
         }
         std::printf("\n");
     }
@@ -464,32 +468,52 @@ std::string ratio_text(double r, int width) {
            text;
 }
 
+// A summary's title line, ending in the sizes it covers.
+void print_title_over_sizes(const char* title, const std::vector<std::size_t>& sizes) {
+    std::printf("\n%s", title);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::printf(i ? ", %zu" : "%zu", sizes[i]);
+    }
+}
+
+// Folded over the sizes of one algorithm: the highest ratio to flat over the
+// covered variants, and the flat path's cost (the library over std::vector
+// over the standard algorithm over it).
+struct worst_and_flat_cost {
+    double worst = 0, flat_cost = 0;
+    bool any = false;
+    template <class Names>
+    void add(const collecting_reporter& rep, const char* alg, std::size_t n, const char* lib_vec,
+             const char* std_vec, const Names& covered) {
+        const cell* lv = rep.find(alg, lib_vec, n);
+        const cell* sv = rep.find(alg, std_vec, n);
+        if (lv && sv) {
+            flat_cost = std::max(flat_cost, lv->ratio / sv->ratio);
+        }
+        for (const char* v : covered) {
+            if (const cell* c = rep.find(alg, v, n)) {
+                worst = std::max(worst, c->ratio);
+                any = true;
+            }
+        }
+    }
+    // As ratio_text() takes it: "not measured" when no flat pair was.
+    double flat_cost_or_none() const { return flat_cost > 0 ? flat_cost : 1e9; }
+};
+
 // Per algorithm over all sizes: the worst promised ratio, the speedup over
 // the standard algorithm on the same containers, and std::deque's time over
 // the slowest segmented deque.
 void print_summary(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
-    std::printf("\nsummary over N = ");
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        std::printf(i ? ", %zu" : "%zu", sizes[i]);
-    }
+    print_title_over_sizes("summary over N = ", sizes);
     std::printf("\n%-16s %12s %22s %22s %16s %16s %14s\n", "algorithm", "worst/flat",
                 "naive/seg (deq256)", "naive/seg (sv1024)", "std::deq/seg", "lib/std (vec)",
                 "ns per piece");
     for (const char* alg : row_names::get().one_range) {
-        double worst = 0, nv_deq = 1e9, nv_sv = 1e9, peer = 1e9, flat_cost = 0;
-        bool any = false;
+        double nv_deq = 1e9, nv_sv = 1e9, peer = 1e9;
+        worst_and_flat_cost w;
         for (std::size_t n : sizes) {
-            const cell* lv = rep.find(alg, "lib_flat", n);
-            const cell* sv = rep.find(alg, "std_flat", n);
-            if (lv && sv) {
-                flat_cost = std::max(flat_cost, lv->ratio / sv->ratio);
-            }
-            for (const char* v : promised) {
-                if (const cell* c = rep.find(alg, v, n)) {
-                    worst = std::max(worst, c->ratio);
-                    any = true;
-                }
-            }
+            w.add(rep, alg, n, "lib_flat", "std_flat", promised);
             const cell* d = rep.find(alg, "deque256", n);
             const cell* s = rep.find(alg, "segvec1024", n);
             const cell* nd = rep.find(alg, "naive_deque256", n);
@@ -519,11 +543,11 @@ void print_summary(const collecting_reporter& rep, const std::vector<std::size_t
             const double per_element = (d128->ratio - d1024->ratio) * f->ns;
             std::snprintf(piece, sizeof piece, "%.1f", per_element / (1.0 / 128 - 1.0 / 1024));
         }
-        if (any) {
-            std::printf("%-16s %11.2fx %s %s %s %s %14s\n", alg, worst,
+        if (w.any) {
+            std::printf("%-16s %11.2fx %s %s %s %s %14s\n", alg, w.worst,
                         ratio_text(nv_deq, 22).c_str(), ratio_text(nv_sv, 22).c_str(),
-                        ratio_text(peer, 16).c_str(),
-                        ratio_text(flat_cost > 0 ? flat_cost : 1e9, 16).c_str(), piece);
+                        ratio_text(peer, 16).c_str(), ratio_text(w.flat_cost_or_none(), 16).c_str(),
+                        piece);
         }
     }
     std::printf("(worst/flat: highest ratio over deq128/256/1024 and sv1024; naive/seg and "
@@ -537,10 +561,7 @@ void print_summary(const collecting_reporter& rep, const std::vector<std::size_t
 // of the library over std::deque and over joined(), and its speedup over the
 // standard algorithm on the same container (the lowest over the sizes).
 void print_adapter_summary(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
-    std::printf("\ncontainers users have, over N = ");
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        std::printf(i ? ", %zu" : "%zu", sizes[i]);
-    }
+    print_title_over_sizes("containers users have, over N = ", sizes);
     std::printf("\n%-16s %16s %18s %16s %18s\n", "algorithm", "std::deque/flat", "std/lib (deque)",
                 "joined/flat", "join/lib (vv)");
     for (const char* alg : row_names::get().one_range) {
@@ -803,12 +824,7 @@ void print_pair_table(const collecting_reporter& rep, const std::vector<std::siz
             }
             std::printf("%-24s", alg);
             for (const variant& v : pair_variants) {
-                const cell* c = rep.find(alg, v.name, n);
-                char text[32] = "-";
-                if (c != 0) {
-                    std::snprintf(text, sizeof text, "%.3f (%.2fx)", c->ns, c->ratio);
-                }
-                std::printf(" %15s", text);
+                std::printf(" %15s", cell_text(rep.find(alg, v.name, n)).c_str());
             }
             std::printf("\n");
         }
@@ -822,27 +838,14 @@ void print_pair_table(const collecting_reporter& rep, const std::vector<std::siz
 void print_pair_summary(const collecting_reporter& rep, const std::vector<std::size_t>& sizes) {
     const char* const covered[] = {"pair_deque128", "pair_deque1024", "pair_segvec1024",
                                    "pair_flat_deque1024", "pair_deque1024_flat"};
-    std::printf("\ntwo ranges, summary over N = ");
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        std::printf(i ? ", %zu" : "%zu", sizes[i]);
-    }
+    print_title_over_sizes("two ranges, summary over N = ", sizes);
     std::printf("\n%-24s %12s %18s %18s %16s\n", "algorithm", "worst/flat", "naive/seg (1024)",
                 "std/lib (deque)", "lib/std (vec)");
     for (const char* alg : row_names::get().two_ranges) {
-        double worst = 0, naive = 1e9, peer = 1e9, flat_cost = 0;
-        bool any = false;
+        double naive = 1e9, peer = 1e9;
+        worst_and_flat_cost w;
         for (std::size_t n : sizes) {
-            const cell* lv = rep.find(alg, "pair_lib_vector", n);
-            const cell* sv = rep.find(alg, "pair_std_vector", n);
-            if (lv && sv) {
-                flat_cost = std::max(flat_cost, lv->ratio / sv->ratio);
-            }
-            for (const char* v : covered) {
-                if (const cell* c = rep.find(alg, v, n)) {
-                    worst = std::max(worst, c->ratio);
-                    any = true;
-                }
-            }
+            w.add(rep, alg, n, "pair_lib_vector", "pair_std_vector", covered);
             const cell* d = rep.find(alg, "pair_deque1024", n);
             const cell* nd = rep.find(alg, "pair_naive_deque1024", n);
             const cell* sd = rep.find(alg, "pair_std_deque", n);
@@ -854,10 +857,10 @@ void print_pair_summary(const collecting_reporter& rep, const std::vector<std::s
                 peer = std::min(peer, sd->ratio / ld->ratio);
             }
         }
-        if (any) {
-            std::printf("%-24s %11.2fx %s %s %s\n", alg, worst, ratio_text(naive, 18).c_str(),
+        if (w.any) {
+            std::printf("%-24s %11.2fx %s %s %s\n", alg, w.worst, ratio_text(naive, 18).c_str(),
                         ratio_text(peer, 18).c_str(),
-                        ratio_text(flat_cost > 0 ? flat_cost : 1e9, 16).c_str());
+                        ratio_text(w.flat_cost_or_none(), 16).c_str());
         }
     }
     std::printf("(worst/flat: highest over deq128, deq1024, sv1024, flat>deq1024, deq1024>flat; "
