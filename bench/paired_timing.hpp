@@ -93,7 +93,7 @@ double time_calls(Calls& c, std::size_t n, Path p) {
     return time_calls([&c, n, p] { c.call(n, p); });
 }
 
-double median(std::vector<double> v) {
+inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }

@@ -12,9 +12,10 @@
 /// segmentations: the element that fills a destination segment is consumed
 /// before the copy moves on.
 ///
-/// Inside a destination segment one loop runs over the source piece: one
-/// predicate call per element, and a test whether the segment is full only
-/// before the store of an element that passed.
+/// Inside a destination segment a source piece takes at most two loops: the
+/// plain loop over as many elements as the segment has room for, then, for
+/// the rest, one that tests whether the segment is full before the store of
+/// an element that passed. One predicate call per element.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 
