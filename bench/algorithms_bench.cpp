@@ -213,22 +213,50 @@ tc::vector<int>& flat_reference(std::size_t n) {
     return *in;
 }
 
-template <class Alg>
-double flat_seconds_per_call(std::size_t n) {
-    typedef tc::vector<int>::iterator it;
-    tc::vector<int>& in = flat_reference<Alg>(n);
-    tc::vector<int>& out = *shared_containers<flat_vector>(n).second;  // copy_if's output
-    run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin()); // warm
+// Seconds per call of `call`, run (after one call to warm it) for at least
+// a millisecond: the reference timings taken next to each repetition.
+template <class Call>
+double seconds_per_call(Call call) {
+    call(); // warm
     long calls = 0;
     const bench_clock::time_point t0 = bench_clock::now();
     double elapsed = 0;
     do {
-        run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin());
+        call();
         ++calls;
         elapsed = seconds_since(t0);
     } while (elapsed < 1e-3 || calls < 2);
     return elapsed / double(calls);
 }
+
+template <class Alg>
+double flat_seconds_per_call(std::size_t n) {
+    typedef tc::vector<int>::iterator it;
+    tc::vector<int>& in = flat_reference<Alg>(n);
+    tc::vector<int>& out = *shared_containers<flat_vector>(n).second; // copy_if's output
+    return seconds_per_call(
+        [&] { run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin()); });
+}
+
+// The standard algorithm over the same containers, timed next to the
+// library's flat path over std::vector: the "vs_std" counter compares the two
+// directly, closer in time than two ratios to flat taken in separate runs.
+template <class Alg, class Cont, class Path>
+struct std_reference {
+    template <class C>
+    static double seconds(C*, C*, std::size_t) {
+        return 0; // only the flat path over std::vector has one
+    }
+};
+template <class Alg>
+struct std_reference<Alg, std_vector, lib_path> {
+    template <class C>
+    static double seconds(C* in, C* out, std::size_t n) {
+        typedef typename C::iterator it;
+        return seconds_per_call(
+            [&] { run_once<Alg, it, std_path>(in->begin(), in->end(), n, out->begin()); });
+    }
+};
 
 // One repetition: the variant's own timing (Google Benchmark's) and, as the
 // counter "ratio", its time per call over the flat run's, timed just before
@@ -244,13 +272,18 @@ void bench_one(benchmark::State& st, std::size_t n) {
     typedef typename Cont::type::iterator it;
     run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); // warm
     const double ref_before = flat_seconds_per_call<Alg>(n);
+    const double std_before = std_reference<Alg, Cont, Path>::seconds(c, out, n);
     const bench_clock::time_point t0 = bench_clock::now();
     for (auto _ : st) {
         run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin());
     }
     const double own = seconds_since(t0) / double(st.iterations());
+    const double std_after = std_reference<Alg, Cont, Path>::seconds(c, out, n);
     const double ref_after = flat_seconds_per_call<Alg>(n);
     st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
+    if (std_before > 0) {
+        st.counters["vs_std"] = own / ((std_before + std_after) / 2);
+    }
     st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
 }
 
@@ -377,10 +410,13 @@ struct row_names {
 };
 const std::size_t sweep_sizes[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
 
-// One cell of the report: ns per element and the paired ratio to flat.
+// One cell of the report: ns per element, the paired ratio to flat and, for
+// the flat path over std::vector, the paired ratio to the standard algorithm
+// over it (0 elsewhere).
 struct cell {
     double ns;
     double ratio;
+    double vs_std;
 };
 
 // Keeps, by name, the median over repetitions (or the single run).
@@ -400,12 +436,14 @@ public:
             const std::size_t n = std::strtoul(name.substr(name.rfind('/') + 1).c_str(), 0, 10);
             // Per iteration, in the run's unit.
             const double ns = r.GetAdjustedRealTime() * unit_to_ns(r.time_unit);
-            const auto ratio = r.counters.find("ratio");
-            cells[name] =
-                cell{ns / double(n), ratio == r.counters.end() ? 0.0 : ratio->second.value};
+            cells[name] = cell{ns / double(n), counter(r, "ratio"), counter(r, "vs_std")};
         }
         // One progress mark per benchmark; the table comes at the end.
         std::fputc('.', stderr);
+    }
+    static double counter(const Run& r, const char* name) {
+        const auto it = r.counters.find(name);
+        return it == r.counters.end() ? 0.0 : it->second.value;
     }
     bool ReportContext(const Context&) override { return true; }
     void Finalize() override { std::fputc('\n', stderr); }
@@ -478,7 +516,8 @@ void print_title_over_sizes(const char* title, const std::vector<std::size_t>& s
 
 // Folded over the sizes of one algorithm: the highest ratio to flat over the
 // covered variants, and the flat path's cost (the library over std::vector
-// over the standard algorithm over it).
+// over the standard algorithm over it: the direct pairing where the row has
+// it, else the quotient of the two rows' ratios to flat).
 struct worst_and_flat_cost {
     double worst = 0, flat_cost = 0;
     bool any = false;
@@ -487,7 +526,9 @@ struct worst_and_flat_cost {
              const char* std_vec, const Names& covered) {
         const cell* lv = rep.find(alg, lib_vec, n);
         const cell* sv = rep.find(alg, std_vec, n);
-        if (lv && sv) {
+        if (lv && lv->vs_std > 0) {
+            flat_cost = std::max(flat_cost, lv->vs_std);
+        } else if (lv && sv) {
             flat_cost = std::max(flat_cost, lv->ratio / sv->ratio);
         }
         for (const char* v : covered) {
@@ -723,19 +764,33 @@ double flat_pair_seconds_per_call(std::size_t n) {
         pair_containers<flat_vector, flat_vector>::get(n);
     c.reset(n);
     const it out = c.out_begin();
-    run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
-                                         c.out->end());
-    long calls = 0;
-    const bench_clock::time_point t0 = bench_clock::now();
-    double elapsed = 0;
-    do {
+    return seconds_per_call([&] {
         run_pair_once<Alg, it, it, lib_path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
                                              c.out->end());
-        ++calls;
-        elapsed = seconds_since(t0);
-    } while (elapsed < 1e-3 || calls < 2);
-    return elapsed / double(calls);
+    });
 }
+
+// As std_reference, over two ranges: the standard algorithm over the same two
+// std::vectors, next to the library's flat path over them.
+template <class Alg, class Src, class Dst, class Path>
+struct std_pair_reference {
+    template <class C>
+    static double seconds(C&, std::size_t) {
+        return 0;
+    }
+};
+template <class Alg>
+struct std_pair_reference<Alg, std_vector, std_vector, lib_path> {
+    template <class C>
+    static double seconds(C& c, std::size_t n) {
+        typedef typename std_vector::type::iterator it;
+        const it out = c.out_begin();
+        return seconds_per_call([&] {
+            run_pair_once<Alg, it, it, std_path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
+                                                 c.out->end());
+        });
+    }
+};
 
 template <class Alg, class Src, class Dst, class Path>
 void bench_pair(benchmark::State& st, std::size_t n) {
@@ -747,14 +802,19 @@ void bench_pair(benchmark::State& st, std::size_t n) {
     run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
                                    c.out->end());
     const double ref_before = flat_pair_seconds_per_call<Alg>(n);
+    const double std_before = std_pair_reference<Alg, Src, Dst, Path>::seconds(c, n);
     const bench_clock::time_point t0 = bench_clock::now();
     for (auto _ : st) {
         run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
                                        c.out->end());
     }
     const double own = seconds_since(t0) / double(st.iterations());
+    const double std_after = std_pair_reference<Alg, Src, Dst, Path>::seconds(c, n);
     const double ref_after = flat_pair_seconds_per_call<Alg>(n);
     st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
+    if (std_before > 0) {
+        st.counters["vs_std"] = own / ((std_before + std_after) / 2);
+    }
     st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
 }
 

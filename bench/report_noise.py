@@ -17,7 +17,9 @@ LOW, HIGH = 0.95, 1.05
 
 def rows(benchmarks):
     """{(algorithm, N): {variant: ratio}} in the order of the results; several
-    repetitions of one cell (no aggregates) count by their median."""
+    repetitions of one cell (no aggregates) count by their median. A row timed
+    against the standard algorithm as well (its "vs_std" counter) adds that
+    ratio as the variant "<variant>:std"."""
     cells = OrderedDict()
     for b in benchmarks:
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
@@ -25,7 +27,10 @@ def rows(benchmarks):
         if "ratio" not in b:
             continue
         alg, variant, n = b.get("run_name", b["name"]).split("/")[:3]
-        cells.setdefault((alg, int(n)), OrderedDict()).setdefault(variant, []).append(b["ratio"])
+        row = cells.setdefault((alg, int(n)), OrderedDict())
+        row.setdefault(variant, []).append(b["ratio"])
+        if "vs_std" in b:
+            row.setdefault(variant + ":std", []).append(b["vs_std"])
     return OrderedDict((key, OrderedDict((v, statistics.median(r)) for v, r in row.items()))
                        for key, row in cells.items())
 

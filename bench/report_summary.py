@@ -52,7 +52,10 @@ def summarise(rows):
             if std in ratios and lib in ratios:
                 peer = min(peer or 1e9, ratios[std] / ratios[lib])
         for lib, std in FLAT:
-            if lib in ratios and std in ratios:
+            # The direct pairing with the standard algorithm where timed.
+            if lib + ":std" in ratios:
+                flat = max(flat or 0.0, ratios[lib + ":std"])
+            elif lib in ratios and std in ratios:
                 flat = max(flat or 0.0, ratios[lib] / ratios[std])
     return worst, peer, flat
 

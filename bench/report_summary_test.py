@@ -3,7 +3,8 @@
 peer file, and checks each figure against the rule it states: the worst
 ratio to flat is the highest over the block containers and sizes, the peer
 ratios (standard over library on the same deque) the lowest, the flat-path
-cost (library over standard on std::vector) the highest; mean aggregates
+cost (library over standard on std::vector) the highest, taken from the
+direct pairing ("vs_std") where a row has one; mean aggregates
 are ignored; a missing build is left out with a note."""
 import json
 import os
@@ -13,9 +14,15 @@ import tempfile
 
 
 def cell(alg, variant, n, ratio, aggregate="median"):
+    """A result; `ratio` is the ratio to flat, or (ratio, vs_std) for a row
+    also paired with the standard algorithm."""
     name = f"{alg}/{variant}/{n}"
-    return {"name": f"{name}_{aggregate}", "run_name": name, "run_type": "aggregate",
-            "aggregate_name": aggregate, "real_time": 100.0, "time_unit": "ns", "ratio": ratio}
+    result = {"name": f"{name}_{aggregate}", "run_name": name, "run_type": "aggregate",
+              "aggregate_name": aggregate, "real_time": 100.0, "time_unit": "ns"}
+    result["ratio"], vs_std = ratio if isinstance(ratio, tuple) else (ratio, None)
+    if vs_std is not None:
+        result["vs_std"] = vs_std
+    return result
 
 
 # (algorithm, N, {variant: ratio}) of the first build; the worst cell of each
@@ -27,8 +34,10 @@ BUILD_A = [
                      "lib_std_deque": 1.0, "std_flat": 1.0, "lib_flat": 1.04}),
     ("copy", 4096, {"pair_flat": 1.0, "pair_deque1024": 1.3, "pair_std_deque": 3.0,
                     "pair_lib_std_deque": 1.5, "pair_std_vector": 0.5, "pair_lib_vector": 0.5}),
+    # The quotient of the ratios to flat says 0.90; the direct pairing, 1.02.
+    ("copy", 65536, {"pair_flat": 1.0, "pair_std_vector": 0.5, "pair_lib_vector": (0.45, 1.02)}),
 ]
-EXPECTED_A = {"fill": ("1.20x", "1.50x", "1.04x"), "copy": ("1.30x", "2.00x", "1.00x")}
+EXPECTED_A = {"fill": ("1.20x", "1.50x", "1.04x"), "copy": ("1.30x", "2.00x", "1.02x")}
 LIBCXX = "fill\t4096\t0.05\t8.0\t1.0\nfill\t65536\t0.05\t6.0\t1.5\n"  # lowest: 6.0 / 1.5
 
 
@@ -41,7 +50,7 @@ def main():
         for alg, n, ratios in BUILD_A:
             for v, r in ratios.items():
                 benchmarks.append(cell(alg, v, n, r))
-                benchmarks.append(cell(alg, v, n, 9.0, "mean"))
+                benchmarks.append(cell(alg, v, n, (9.0, 9.0), "mean"))
         with open(a, "w") as f:
             json.dump({"benchmarks": benchmarks}, f)
         peer = os.path.join(tmp, "peer.tsv")
