@@ -29,6 +29,10 @@ struct value_generator {
     TESSEL_CONTAINER_CONSTEXPR const T& operator()() const { return value; }
 };
 
+// A fill keeps the walk of a pointer to the end (see generate_counts).
+template <class T>
+struct generate_counts<value_generator<T>> : std::false_type {};
+
 // One function for both paths: Seg is non_segmented_iterator_tag (flat
 // loop, also for sentinel ends) or segmented_iterator_tag (segment walk).
 template <class It, class S, class T, class Seg, class C>

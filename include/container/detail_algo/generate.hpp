@@ -45,11 +45,41 @@ struct generator_copy {
 };
 
 template <class It, class S, class G>
-TESSEL_CONTAINER_CONSTEXPR inline void generate_loop(It first, S last, G& g,
-                                                     std::false_type /*copied*/) {
+TESSEL_CONTAINER_CONSTEXPR inline void generate_plain(It first, S last, G& g,
+                                                      std::false_type /*counted*/) {
     for (; first != last; ++first) {
         *first = g();
     }
+}
+
+// A random-access range with an end of its own type runs on a count, as
+// std::generate_n's loop does: GCC at -O2 leaves both forms scalar, and the
+// counted one (the store and the exit test on one index, the value derived
+// from it) writes 1.3-1.5 x as many elements per cycle as the walk of a
+// pointer to the end.
+template <class It, class G>
+TESSEL_CONTAINER_CONSTEXPR inline void generate_plain(It first, It last, G& g,
+                                                      std::true_type /*counted*/) {
+    typedef typename std::make_unsigned<typename std::iterator_traits<It>::difference_type>::type U;
+    for (U n = U(last - first); n > 0; --n, ++first) {
+        *first = g();
+    }
+}
+
+// Whether a generator's loop runs on a count where it can. Every one does
+// but fill's (see fill.hpp), whose pointer walk GCC turns into wider vector
+// stores at -O3 than the counted loop.
+template <class G>
+struct generate_counts : std::true_type {};
+
+template <class It, class S, class G>
+TESSEL_CONTAINER_CONSTEXPR inline void generate_loop(It first, S last, G& g,
+                                                     std::false_type /*copied*/) {
+    typedef std::integral_constant<bool,
+                                   generate_counts<G>::value && std::is_same<It, S>::value &&
+                                       is_random_access<typename category_of<It>::type>::value>
+        counted;
+    generate_plain(first, last, g, counted());
 }
 
 // Where the loop is not inlined into the entry point, the shared generator
