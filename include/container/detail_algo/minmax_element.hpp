@@ -226,6 +226,129 @@ TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, Comp& comp, L&
     return first;
 }
 
+// Numbers under the default order: as above, with the smallest and largest
+// values so far held beside their positions, which nobody can tell from
+// comparing the elements. Compared through lo and hi, a compiler that
+// selects them without a branch (GCC does) makes every pair wait for the
+// load of the one before (1 ns per element over 128-element pieces, where
+// the values give 0.4). Clang keeps the branches, and runs the form above
+// faster than this one (0.35 against 0.49 ns): GCC only.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TESSEL_CONTAINER_MINMAX_BY_VALUE 1
+#else
+#define TESSEL_CONTAINER_MINMAX_BY_VALUE 0
+#endif
+template <class L>
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, segmented_default_less& comp,
+                                                 L& lo, L& hi, std::true_type /*indexed*/) {
+    typedef typename std::iterator_traits<L>::difference_type D;
+    typedef typename std::iterator_traits<L>::value_type T;
+    if (!TESSEL_CONTAINER_MINMAX_BY_VALUE || !std::is_arithmetic<T>::value) {
+        return minmax_pairs<L, segmented_default_less>(first, last, comp, lo, hi, std::true_type());
+    }
+    T smallest = *lo;
+    T largest = *hi;
+    for (D left = last - first; left >= 2; left -= 2) {
+        const D later_is_smaller = comp(*(first + 1), *first) ? 1 : 0;
+        const L small = first + later_is_smaller;
+        const L large = first + (1 - later_is_smaller);
+        first += 2;
+        const T s = *small;
+        const T l = *large;
+        if (comp(s, smallest)) {
+            smallest = s;
+            lo = small;
+        }
+        if (!comp(l, largest)) {
+            largest = l;
+            hi = large;
+        }
+    }
+    return first;
+}
+
+template <class L, class S>
+struct pairs_indexed
+    : std::integral_constant<bool, std::is_same<L, S>::value &&
+                                       is_random_access<typename category_of<L>::type>::value> {};
+
+// The element left over by a piece's pairs waits for the next piece.
+template <class L, class S, class Comp, class Pos, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void minmax_hold(L first, S last, minmax_state<Comp, Pos, L>& st,
+                                                   const At& at) {
+    if (first != last) {
+        st.pend = first;
+        st.pend_pos = at(first);
+        st.pending = true;
+    }
+}
+
+// The piece's own pairs when the best so far can be told apart from a
+// position of this piece by comparing pointers: they start from the
+// smallest and largest so far and name a new one once, at the end. (Started
+// afresh in every piece, a smallest and a largest of the piece's own are
+// beaten by about ln(n / 2) pairs each, every one a branch the predictor
+// misses: over 128-element pieces that was 2 x the time of the whole loop.)
+template <class L, class S, class Comp, class Pos, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void minmax_own_pairs(L first, S last,
+                                                        minmax_state<Comp, Pos, L>& st,
+                                                        const At& at, std::true_type /*seeded*/) {
+    L lo = st.min;
+    L hi = st.max;
+    first = minmax_pairs(first, last, st.comp, lo, hi, pairs_indexed<L, S>());
+    minmax_hold(first, last, st, at);
+    if (lo != st.min) {
+        st.min = lo;
+        st.min_pos = at(lo);
+    }
+    if (hi != st.max) {
+        st.max = hi;
+        st.max_pos = at(hi);
+    }
+}
+
+// Other iterators, whose positions in different containers need not
+// compare:
+template <class L, class S, class Comp, class Pos, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void minmax_own_pairs(L first, S last,
+                                                        minmax_state<Comp, Pos, L>& st,
+                                                        const At& at, std::false_type /*seeded*/) {
+    // The piece's own pairs keep a smallest and a largest of their own,
+    // started by the first pair (one comparison) and set against the best
+    // so far once at the end (two): the three comparisons that pair would
+    // have taken anyway. The loop then assigns nothing but lo and hi, which
+    // keeps its branches: flags set beside them ("moved") lead clang to
+    // select all of them without a branch, chaining every pair's
+    // comparisons to the loads of the pair before (4 x the standard
+    // algorithm's time).
+    Comp& comp = st.comp;
+    L lo = first;
+    ++first;
+    if (first == last) {
+        st.pend = lo;
+        st.pend_pos = at(lo);
+        st.pending = true;
+        return;
+    }
+    L hi = first;
+    ++first;
+    if (comp(*hi, *lo)) {
+        const L t = lo;
+        lo = hi;
+        hi = t;
+    }
+    first = minmax_pairs(first, last, comp, lo, hi, pairs_indexed<L, S>());
+    minmax_hold(first, last, st, at);
+    if (comp(*lo, *st.min)) {
+        st.min = lo;
+        st.min_pos = at(lo);
+    }
+    if (!comp(*hi, *st.max)) {
+        st.max = hi;
+        st.max_pos = at(hi);
+    }
+}
+
 // One piece: first the pair that straddles from the piece before, then the
 // piece's own pairs, the best of them named once at the end; an element
 // left over waits for the next piece.
@@ -260,49 +383,10 @@ TESSEL_CONTAINER_CONSTEXPR inline void minmax_piece(L first, S last, minmax_stat
             }
         }
     }
-    // The piece's own pairs keep a smallest and a largest of their own,
-    // started by the first pair (one comparison) and set against the best
-    // so far once at the end (two): the three comparisons that pair would
-    // have taken anyway. The loop then assigns nothing but lo and hi, which
-    // keeps its branches: flags set beside them ("moved") lead clang to
-    // select all of them without a branch, chaining every pair's
-    // comparisons to the loads of the pair before (4 x the standard
-    // algorithm's time).
     if (first == last) {
         return;
     }
-    L lo = first;
-    ++first;
-    if (first == last) {
-        st.pend = lo;
-        st.pend_pos = at(lo);
-        st.pending = true;
-        return;
-    }
-    L hi = first;
-    ++first;
-    if (comp(*hi, *lo)) {
-        const L t = lo;
-        lo = hi;
-        hi = t;
-    }
-    typedef std::integral_constant<bool, std::is_same<L, S>::value &&
-                                             is_random_access<typename category_of<L>::type>::value>
-        indexed;
-    first = minmax_pairs(first, last, comp, lo, hi, indexed());
-    if (first != last) {
-        st.pend = first;
-        st.pend_pos = at(first);
-        st.pending = true;
-    }
-    if (comp(*lo, *st.min)) {
-        st.min = lo;
-        st.min_pos = at(lo);
-    }
-    if (!comp(*hi, *st.max)) {
-        st.max = hi;
-        st.max_pos = at(hi);
-    }
+    minmax_own_pairs(first, last, st, at, std::is_pointer<L>());
 }
 
 // The element left over at the end, alone: two comparisons at most.
