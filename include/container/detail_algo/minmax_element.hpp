@@ -50,6 +50,10 @@ struct below_best {
     TESSEL_CONTAINER_CONSTEXPR bool operator()(const L& x, const L& best) const {
         return comp(*x, *best);
     }
+    template <class T>
+    TESSEL_CONTAINER_CONSTEXPR bool values(const T& x, const T& best) const {
+        return comp(x, best);
+    }
 };
 
 template <class Comp>
@@ -59,7 +63,65 @@ struct above_best {
     TESSEL_CONTAINER_CONSTEXPR bool operator()(const L& x, const L& best) const {
         return comp(*best, *x);
     }
+    template <class T>
+    TESSEL_CONTAINER_CONSTEXPR bool values(const T& x, const T& best) const {
+        return comp(best, x);
+    }
 };
+
+// Whether the searches compare numbers held aside under the default order
+// (GCC only: see extreme_rest and minmax_indexed).
+#if defined(__GNUC__) && !defined(__clang__)
+#define TESSEL_CONTAINER_MINMAX_BY_VALUE 1
+#else
+#define TESSEL_CONTAINER_MINMAX_BY_VALUE 0
+#endif
+template <class L, class Comp>
+struct values_compared : std::false_type {};
+template <class L>
+struct values_compared<L, segmented_default_less>
+    : std::integral_constant<
+          bool, TESSEL_CONTAINER_MINMAX_BY_VALUE &&
+                    std::is_arithmetic<typename std::iterator_traits<L>::value_type>::value> {};
+
+template <class L, class Better>
+struct extreme_by_value : std::false_type {};
+template <class L, class Comp>
+struct extreme_by_value<L, below_best<Comp>> : values_compared<L, Comp> {};
+template <class L, class Comp>
+struct extreme_by_value<L, above_best<Comp>> : values_compared<L, Comp> {};
+
+// The standard's loop: the best element so far is b.
+template <class L, class S, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline L extreme_rest(L first, S last, const Better& better, L b,
+                                                 std::false_type /*by value*/) {
+    for (; first != last; ++first) {
+        if (better(first, b)) {
+            b = first;
+        }
+    }
+    return b;
+}
+
+// Numbers under the default order, with GCC: the best value so far is held
+// beside its position. Compared through b, GCC selects b without a branch
+// and every comparison waits for the load through the b before (7 times
+// the time per element at -O2, 1.95 against 0.28 ns); nobody can tell the
+// values' comparison from the elements'. (See minmax_indexed for clang.)
+template <class L, class S, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline L extreme_rest(L first, S last, const Better& better, L b,
+                                                 std::true_type /*by value*/) {
+    typedef typename std::iterator_traits<L>::value_type T;
+    T best = *b;
+    for (; first != last; ++first) {
+        const T x = *first;
+        if (better.values(x, best)) {
+            best = x;
+            b = first;
+        }
+    }
+    return b;
+}
 
 // One piece of min_element or max_element: best is the best element so far
 // (an iterator of the piece's type), pos its position in the whole range.
@@ -79,14 +141,10 @@ TESSEL_CONTAINER_CONSTEXPR inline void extreme_piece(L first, S last, const Bett
     if (first == last) {
         return; // nothing in this piece beats it
     }
-    L b = first;
-    for (++first; first != last; ++first) {
-        if (better(first, b)) {
-            b = first;
-        }
-    }
-    best = b;
-    pos = at(b);
+    const L b = first;
+    ++first;
+    best = extreme_rest(first, last, better, b, extreme_by_value<L, Better>());
+    pos = at(best);
 }
 
 template <class Better, class Pos, class Leaf>
@@ -207,8 +265,8 @@ TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, S last, Comp& comp, L&
 // the loop above (2 ns per element with GCC); the offsets leave only the
 // rare updates of lo and hi to predict (0.35-0.45 ns at -O3).
 template <class L, class Comp>
-TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, Comp& comp, L& lo, L& hi,
-                                                 std::true_type /*indexed*/) {
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_indexed(L first, L last, Comp& comp, L& lo, L& hi,
+                                                   std::false_type /*by value*/) {
     typedef typename std::iterator_traits<L>::difference_type D;
     for (D left = last - first; left >= 2; left -= 2) {
         const L y = first + 1;
@@ -233,19 +291,11 @@ TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, Comp& comp, L&
 // load of the one before (1 ns per element over 128-element pieces, where
 // the values give 0.4). Clang keeps the branches, and runs the form above
 // faster than this one (0.35 against 0.49 ns): GCC only.
-#if defined(__GNUC__) && !defined(__clang__)
-#define TESSEL_CONTAINER_MINMAX_BY_VALUE 1
-#else
-#define TESSEL_CONTAINER_MINMAX_BY_VALUE 0
-#endif
-template <class L>
-TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, segmented_default_less& comp,
-                                                 L& lo, L& hi, std::true_type /*indexed*/) {
+template <class L, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_indexed(L first, L last, Comp& comp, L& lo, L& hi,
+                                                   std::true_type /*by value*/) {
     typedef typename std::iterator_traits<L>::difference_type D;
     typedef typename std::iterator_traits<L>::value_type T;
-    if (!TESSEL_CONTAINER_MINMAX_BY_VALUE || !std::is_arithmetic<T>::value) {
-        return minmax_pairs<L, segmented_default_less>(first, last, comp, lo, hi, std::true_type());
-    }
     T smallest = *lo;
     T largest = *hi;
     for (D left = last - first; left >= 2; left -= 2) {
@@ -265,6 +315,12 @@ TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, segmented_defa
         }
     }
     return first;
+}
+
+template <class L, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, Comp& comp, L& lo, L& hi,
+                                                 std::true_type /*indexed*/) {
+    return minmax_indexed(first, last, comp, lo, hi, values_compared<L, Comp>());
 }
 
 template <class L, class S>
