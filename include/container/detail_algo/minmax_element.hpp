@@ -72,16 +72,16 @@ struct above_best {
 // Whether the searches compare numbers held aside under the default order
 // (GCC only: see extreme_rest and minmax_indexed).
 #if defined(__GNUC__) && !defined(__clang__)
-#define TESSEL_CONTAINER_MINMAX_BY_VALUE 1
+typedef std::true_type compiler_selects_through_loads;
 #else
-#define TESSEL_CONTAINER_MINMAX_BY_VALUE 0
+typedef std::false_type compiler_selects_through_loads;
 #endif
 template <class L, class Comp>
 struct values_compared : std::false_type {};
 template <class L>
 struct values_compared<L, segmented_default_less>
     : std::integral_constant<
-          bool, TESSEL_CONTAINER_MINMAX_BY_VALUE &&
+          bool, compiler_selects_through_loads::value &&
                     std::is_arithmetic<typename std::iterator_traits<L>::value_type>::value> {};
 
 template <class L, class Better>
