@@ -17,10 +17,14 @@
 //
 // minmax_element compares the elements in pairs, as the standard's bound
 // asks (at most 3/2 (N - 1) comparisons): the smaller of a pair against the
-// smallest so far, the larger against the largest. The first two elements
-// of a piece take one comparison and start the piece's own smallest and
-// largest, which meet the best so far at the piece's end (the two
-// comparisons that pair would have cost). A pair may straddle two pieces:
+// smallest so far, the larger against the largest. A piece of pointers
+// starts from the smallest and largest so far; in a piece of other
+// iterators the first two elements take one comparison and start the
+// piece's own smallest and largest, which meet the best so far at the
+// piece's end (the two comparisons that pair would have cost). Over
+// random-access pieces the order within a pair is an offset, not a branch,
+// and with GCC numbers under the default order are compared by value (see
+// minmax_indexed and extreme_rest). A pair may straddle two pieces:
 // the last element of a piece of odd length waits, with its position, for
 // the first element of the next non-empty piece, and one left at the end
 // takes two.
