@@ -239,17 +239,34 @@ double flat_seconds_per_call(std::size_t n) {
 }
 
 // The standard algorithm over the same containers, timed next to the
-// library's flat path over std::vector: the "vs_std" counter compares the two
+// library over the standard containers (its flat path over std::vector, and
+// std::deque through the adapter): the "vs_std" counter compares the two
 // directly, closer in time than two ratios to flat taken in separate runs.
-template <class Alg, class Cont, class Path>
+template <class Cont>
+struct beside_std : std::false_type {};
+template <>
+struct beside_std<std_vector> : std::true_type {};
+template <>
+struct beside_std<std_deque> : std::true_type {};
+// The library's rows over those (one container, or two of one kind).
+template <class Cont, class Path>
+struct lib_beside_std : std::false_type {};
+template <class Cont>
+struct lib_beside_std<Cont, lib_path> : beside_std<Cont> {};
+template <class Src, class Dst, class Path>
+struct lib_pair_beside_std : std::false_type {};
+template <class Cont>
+struct lib_pair_beside_std<Cont, Cont, lib_path> : beside_std<Cont> {};
+
+template <class Alg, class Cont, class Path, bool = lib_beside_std<Cont, Path>::value>
 struct std_reference {
     template <class C>
     static double seconds(C*, C*, std::size_t) {
-        return 0; // only the flat path over std::vector has one
+        return 0; // not timed beside the standard algorithm
     }
 };
-template <class Alg>
-struct std_reference<Alg, std_vector, lib_path> {
+template <class Alg, class Cont, class Path>
+struct std_reference<Alg, Cont, Path, true> {
     template <class C>
     static double seconds(C* in, C* out, std::size_t n) {
         typedef typename C::iterator it;
@@ -542,6 +559,13 @@ struct worst_and_flat_cost {
     double flat_cost_or_none() const { return flat_cost > 0 ? flat_cost : 1e9; }
 };
 
+// The standard algorithm's time over the library's on the same standard
+// container: from the library's row timed beside it where it was, else the
+// quotient of the two rows' ratios to flat.
+double peer_gain(const cell& std_row, const cell& lib_row) {
+    return lib_row.vs_std > 0 ? 1 / lib_row.vs_std : std_row.ratio / lib_row.ratio;
+}
+
 // Per algorithm over all sizes: the worst promised ratio, the speedup over
 // the standard algorithm on the same containers, and std::deque's time over
 // the slowest segmented deque.
@@ -615,7 +639,7 @@ void print_adapter_summary(const collecting_reporter& rep, const std::vector<std
             const cell* sj = rep.find(alg, "std_join", n);
             if (ld && sd) {
                 deq = std::max(deq, ld->ratio);
-                deq_gain = std::min(deq_gain, sd->ratio / ld->ratio);
+                deq_gain = std::min(deq_gain, peer_gain(*sd, *ld));
                 any = true;
             }
             if (lj) {
@@ -771,19 +795,20 @@ double flat_pair_seconds_per_call(std::size_t n) {
 }
 
 // As std_reference, over two ranges: the standard algorithm over the same two
-// std::vectors, next to the library's flat path over them.
-template <class Alg, class Src, class Dst, class Path>
+// std::vectors or std::deques, next to the library over them.
+template <class Alg, class Src, class Dst, class Path,
+          bool = lib_pair_beside_std<Src, Dst, Path>::value>
 struct std_pair_reference {
     template <class C>
     static double seconds(C&, std::size_t) {
         return 0;
     }
 };
-template <class Alg>
-struct std_pair_reference<Alg, std_vector, std_vector, lib_path> {
+template <class Alg, class Src, class Dst, class Path>
+struct std_pair_reference<Alg, Src, Dst, Path, true> {
     template <class C>
     static double seconds(C& c, std::size_t n) {
-        typedef typename std_vector::type::iterator it;
+        typedef typename Src::type::iterator it;
         const it out = c.out_begin();
         return seconds_per_call([&] {
             run_pair_once<Alg, it, it, std_path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
@@ -914,7 +939,7 @@ void print_pair_summary(const collecting_reporter& rep, const std::vector<std::s
                 naive = std::min(naive, nd->ratio / d->ratio);
             }
             if (sd && ld) {
-                peer = std::min(peer, sd->ratio / ld->ratio);
+                peer = std::min(peer, peer_gain(*sd, *ld));
             }
         }
         if (w.any) {

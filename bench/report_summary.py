@@ -9,8 +9,10 @@ over its std::deque over the library over the same deque.
 
     report_summary.py LABEL=results.json [LABEL=results.json ...] [--libcxx=rows.tsv]
 
-Ratios are the medians of the paired ratios each JSON holds; every figure
-is the worst (highest ratio to flat and flat cost, lowest peer ratio) over
+Ratios are the medians of the paired ratios each JSON holds (for the
+library over std::vector and over std::deque, those timed directly beside
+the standard algorithm on the same container where the JSON has them);
+every figure is the worst (highest ratio to flat and flat cost, lowest peer ratio) over
 the sizes. A build whose file is missing is left out with a note."""
 import json
 import os
@@ -49,7 +51,11 @@ def summarise(rows):
             if v in ratios:
                 worst = max(worst or 0.0, ratios[v])
         for std, lib in PEER:
-            if std in ratios and lib in ratios:
+            # The library's row timed beside the standard algorithm where it
+            # was (its "vs_std", the library over the standard).
+            if lib + ":std" in ratios:
+                peer = min(peer or 1e9, 1 / ratios[lib + ":std"])
+            elif std in ratios and lib in ratios:
                 peer = min(peer or 1e9, ratios[std] / ratios[lib])
         for lib, std in FLAT:
             # The direct pairing with the standard algorithm where timed.

@@ -3,8 +3,8 @@
 peer file, and checks each figure against the rule it states: the worst
 ratio to flat is the highest over the block containers and sizes, the peer
 ratios (standard over library on the same deque) the lowest, the flat-path
-cost (library over standard on std::vector) the highest, taken from the
-direct pairing ("vs_std") where a row has one; mean aggregates
+cost (library over standard on std::vector) the highest, both taken from
+the direct pairing ("vs_std") where a row has one; mean aggregates
 are ignored; a missing build is left out with a note."""
 import json
 import os
@@ -34,10 +34,12 @@ BUILD_A = [
                      "lib_std_deque": 1.0, "std_flat": 1.0, "lib_flat": 1.04}),
     ("copy", 4096, {"pair_flat": 1.0, "pair_deque1024": 1.3, "pair_std_deque": 3.0,
                     "pair_lib_std_deque": 1.5, "pair_std_vector": 0.5, "pair_lib_vector": 0.5}),
-    # The quotient of the ratios to flat says 0.90; the direct pairing, 1.02.
-    ("copy", 65536, {"pair_flat": 1.0, "pair_std_vector": 0.5, "pair_lib_vector": (0.45, 1.02)}),
+    # The quotients of the ratios to flat say 0.90 (flat path) and 2.00 (the
+    # peer); the direct pairings, 1.02 and 1 / 0.8.
+    ("copy", 65536, {"pair_flat": 1.0, "pair_std_vector": 0.5, "pair_lib_vector": (0.45, 1.02),
+                     "pair_std_deque": 2.0, "pair_lib_std_deque": (1.0, 0.8)}),
 ]
-EXPECTED_A = {"fill": ("1.20x", "1.50x", "1.04x"), "copy": ("1.30x", "2.00x", "1.02x")}
+EXPECTED_A = {"fill": ("1.20x", "1.50x", "1.04x"), "copy": ("1.30x", "1.25x", "1.02x")}
 LIBCXX = "fill\t4096\t0.05\t8.0\t1.0\nfill\t65536\t0.05\t6.0\t1.5\n"  # lowest: 6.0 / 1.5
 
 
