@@ -1,142 +1,246 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Renders the benchmark JSON as two PNG charts (ratio to flat per algorithm
-and variant; ns per element against deque block size). Without matplotlib it
-installs Debian's python3-matplotlib where it can (as root, with apt-get);
-otherwise it says in one line what to install and the printed table is the
-report."""
-import importlib
+"""Draws the report's charts with gnuplot from the benchmark JSON (and the
+libc++ peer rows where there are some), at the largest N of the run:
+
+  <out>_speedup.png           the standard algorithm's time over the library's
+                              on the same container, one bar per algorithm,
+                              sorted; a panel per standard library (libstdc++
+                              and libc++ std::deque) and one for joined()
+                              against std::views::join
+  <out>_cost_one_range.png    time over the flat vector's, per algorithm and
+  <out>_cost_two_ranges.png   layout, a heatmap with the value in each cell
+  <out>_cost_search.png
+
+    plot_report.py results.json --out=PREFIX [--build=TEXT] [--libcxx=rows.tsv]
+                   [--libcxx-build=TEXT]
+
+gnuplot comes from Debian's gnuplot-nox; where it is missing the script
+installs it when it can (as root, with apt-get) or says in one line what to
+install, and the text report stands alone."""
 import json
 import os
 import shutil
 import subprocess
 import sys
-from collections import defaultdict
+import tempfile
 
-# Variants drawn, in this order, with their legend labels and colours (one
-# hue per container family; on std::deque and the join views, the standard
-# algorithm light and the library dark); a variant missing from the results
-# is left out.
-VARIANTS = [
-    ("deque128", "block deque, 128 per block", "#9ecae1"),
-    ("deque256", "block deque, 256 per block", "#4292c6"),
-    ("deque1024", "block deque, 1024 per block", "#08519c"),
-    ("segvec64", "seg_vector, 64 per segment", "#a1d99b"),
-    ("segvec1024", "seg_vector, 1024 per segment", "#31a354"),
-    ("seg2", "seg2_vector, 16 x 64", "#17becf"),
-    ("naive_deque256", "standard algorithm, block deque 256", "#fdae6b"),
-    ("naive_segvec1024", "standard algorithm, seg_vector 1024", "#e6550d"),
-    ("std_deque", "std::deque, standard algorithm", "#bcbddc"),
-    ("lib_std_deque", "std::deque, library", "#756bb1"),
-    ("std_join", "join view, standard algorithm", "#fc9272"),
-    ("lib_joined", "joined(), library", "#de2d26"),
-]
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import report_noise  # noqa: E402  (the one reader of the results)
+
+# Heatmap columns: (variant, label) per table; a column no row has is left out.
+ONE_RANGE = [("deque128", "deque 128"), ("deque256", "deque 256"), ("deque1024", "deque 1024"),
+             ("segvec64", "seg_vector 64"), ("segvec1024", "seg_vector 1024"),
+             ("seg2", "seg2 16x64"), ("lib_std_deque", "std::deque"),
+             ("lib_joined", "joined()")]
+TWO_RANGES = [("pair_deque128", "deque 128"), ("pair_deque1024", "deque 1024"),
+              ("pair_segvec1024", "seg_vector 1024"), ("pair_flat_deque1024", "flat > deque"),
+              ("pair_deque1024_flat", "deque > flat"), ("pair_lib_std_deque", "std::deque")]
+SEARCH = [("deque128", "deque 128"), ("deque256", "deque 256"), ("deque1024", "deque 1024"),
+          ("segvec1024", "seg_vector 1024"), ("seg2", "seg2 16x64"),
+          ("lib_std_deque", "std::deque"), ("lib_joined", "joined()")]
 
 
-def install_matplotlib():
-    """apt-get installs python3-matplotlib; False when this process cannot, or
-    when the package would not serve this interpreter (not Debian's own)."""
-    debian_python = os.path.realpath(sys.executable).startswith("/usr/bin/")
-    if not debian_python or not hasattr(os, "geteuid") or os.geteuid() != 0 \
-            or not shutil.which("apt-get"):
-        return False
-    print("matplotlib missing: installing Debian's python3-matplotlib", flush=True)
-    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    for cmd in (["apt-get", "update", "-qq"],
-                ["apt-get", "install", "-y", "-qq", "python3-matplotlib"]):
-        if subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL).returncode != 0:
-            return False
-    importlib.invalidate_caches()
-    return True
+def q(text):
+    """A gnuplot string literal of text."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def load_pyplot():
-    for attempt in range(2):
-        try:
-            import matplotlib
-            matplotlib.use("Agg")
-            import matplotlib.pyplot as plt
-            return plt
-        except ImportError:
-            if attempt or not install_matplotlib():
-                break
-    print(f"no charts: {sys.executable} lacks matplotlib; install Debian's python3-matplotlib "
-          "(as root: apt-get install python3-matplotlib; it serves /usr/bin/python3), "
-          "the table is the report")
+def load(path):
+    """{(algorithm, N): {variant: ratio}} and the largest N."""
+    with open(path) as f:
+        table = report_noise.rows(json.load(f)["benchmarks"])
+    return table, max((n for _, n in table), default=0)
+
+
+def kind(ratios):
+    if any(v.startswith("pair_") for v in ratios):
+        return "two"
+    return "search" if "std_vector" in ratios else "one"
+
+
+def speedup(ratios, std, lib):
+    """The standard algorithm's time over the library's on one container: the
+    direct pairing where the row has it, else the quotient of the ratios."""
+    if lib + ":std" in ratios:
+        return 1 / ratios[lib + ":std"]
+    if std in ratios and lib in ratios and ratios[lib] > 0:
+        return ratios[std] / ratios[lib]
     return None
 
 
-def main():
-    if len(sys.argv) != 3:
-        print("usage: plot_report.py results.json output-prefix", file=sys.stderr)
+def libcxx_speedups(path, n):
+    """{algorithm: libc++'s time over the library's} at N from the peer rows."""
+    out = {}
+    with open(path) as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) == 5 and int(parts[1]) == n and float(parts[4]) > 0:
+                out[parts[0]] = float(parts[3]) / float(parts[4])
+    return out
+
+
+def bars_panel(data_path, title, values):
+    """gnuplot lines of one horizontal bar panel, bars sorted, values written."""
+    rows = sorted(values.items(), key=lambda kv: kv[1])
+    with open(data_path, "w") as f:
+        for i, (alg, v) in enumerate(rows):
+            f.write(f"{i} {v:.4f} {alg}\n")
+    top = max(v for _, v in rows)
+    low = min(v for _, v in rows)
+    return [
+        f"set title {q(title)}",
+        f"set yrange [-1:{len(rows)}]",
+        f"set xrange [{min(low / 1.2, 0.5):.3f}:{max(top * 1.6, 2.0):.2f}]",
+        "set logscale x 2",
+        "set xlabel 'standard / library (log; right of the line: the library is faster)'",
+        "unset ytics",
+        "set ytics scale 0 font ',9'",
+        "set grid xtics",
+        "set arrow 1 from 1,graph 0 to 1,graph 1 nohead lw 1.5 lc 'black' front",
+        # A bar from 1 to the value: to the right, the library is faster.
+        f"plot '{data_path}' using 2:1:($2 < 1 ? $2 : 1):($2 > 1 ? $2 : 1):($1 - 0.35):"
+        "($1 + 0.35):($2 < 1 ? 0xd73027 : 0x4292c6):ytic(3) with boxxyerror notitle "
+        "fs solid 0.8 noborder lc rgb variable, "
+        f"'' using (($2 > 1 ? $2 : 1) * 1.06):1:(sprintf('%.2f', $2)) with labels left font ',8' notitle",
+        "unset arrow 1",
+        "unset logscale x",
+    ]
+
+
+def heatmap(data_path, title, table, n, columns):
+    """gnuplot lines of one heatmap: rows the algorithms of the table, columns
+    the layouts any of them has; the value written in each cell."""
+    algs = sorted({a for (a, m) in table if m == n})
+    cols = [(v, label) for v, label in columns if any(v in table[(a, n)] for a in algs)]
+    with open(data_path, "w") as f:
+        for y, alg in enumerate(reversed(algs)):
+            for x, (v, _) in enumerate(cols):
+                r = table[(alg, n)].get(v)
+                if r is not None:
+                    f.write(f"{x} {y} {r:.4f}\n")
+    xtics = ", ".join(f"{q(label)} {x}" for x, (_, label) in enumerate(cols))
+    ytics = ", ".join(f"{q(alg)} {y}" for y, alg in enumerate(reversed(algs)))
+    height = max(300, 22 * len(algs) + 160)
+    return height, [
+        f"set title {q(title)}",
+        f"set xrange [-0.5:{len(cols) - 0.5}]",
+        f"set yrange [-0.5:{len(algs) - 0.5}]",
+        f"set xtics ({xtics}) rotate by 30 right scale 0",
+        f"set ytics ({ytics}) scale 0 font ',9'",
+        "set cbrange [0.8:2]",
+        "set cblabel 'time / flat time (capped at 2)'",
+        "set palette defined (0.8 '#1a9850', 1.0 '#ffffff', 1.3 '#fdae61', 2 '#d73027')",
+        f"plot '{data_path}' using 1:2:($3 > 2 ? 2 : $3) with image notitle, "
+        f"'' using 1:2:(sprintf('%.2f', $3)) with labels font ',8' notitle",
+    ]
+
+
+def find_gnuplot():
+    found = shutil.which("gnuplot")
+    if found or not hasattr(os, "geteuid") or os.geteuid() != 0 or not shutil.which("apt-get"):
+        return found
+    print("gnuplot missing: installing Debian's gnuplot-nox", flush=True)
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    for cmd in (["apt-get", "update", "-qq"],
+                ["apt-get", "install", "-y", "-qq", "--no-install-recommends", "gnuplot-nox"]):
+        if subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode != 0:
+            return None
+    return shutil.which("gnuplot")
+
+
+def main(argv):
+    opts = {"build": "", "libcxx": None, "libcxx-build": "libc++", "out": None}
+    paths = []
+    for arg in argv[1:]:
+        if arg.startswith("--") and "=" in arg:
+            key, value = arg[2:].split("=", 1)
+            if key not in opts:
+                print(__doc__, file=sys.stderr)
+                return 2
+            opts[key] = value
+        else:
+            paths.append(arg)
+    if len(paths) != 1 or not opts["out"]:
+        print(__doc__, file=sys.stderr)
         return 2
-    plt = load_pyplot()
-    if plt is None:
+    if not os.path.exists(paths[0]):
+        print(f"no charts: no results at {paths[0]}")
         return 0
-    with open(sys.argv[1]) as f:
-        data = json.load(f)
-    ns = {}
-    ratio = {}
-    for b in data["benchmarks"]:
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+    gnuplot = find_gnuplot()
+    if not gnuplot:
+        print("no charts: gnuplot not found; install Debian's gnuplot-nox "
+              "(apt-get install gnuplot-nox), the text report stands alone")
+        return 0
+    table, n = load(paths[0])
+    build = opts["build"].strip()
+    tmp = tempfile.mkdtemp(prefix="tessel_plot_")
+    written = []
+
+    # The speed-ups, a panel a standard library.
+    panels = []
+    for title, pairs in (
+            (f"libstdc++ std::deque ({build})", (("std_deque", "lib_std_deque"),
+                                                 ("pair_std_deque", "pair_lib_std_deque"))),
+            (f"joined() against std::views::join ({build})", (("std_join", "lib_joined"),))):
+        values = {}
+        for (alg, m), ratios in table.items():
+            for std, lib in pairs:
+                s = speedup(ratios, std, lib) if m == n else None
+                if s is not None:
+                    values[alg] = s
+        if values:
+            panels.append((title, values))
+    if opts["libcxx"] and os.path.exists(opts["libcxx"]):
+        values = libcxx_speedups(opts["libcxx"], n)
+        if values:
+            panels.append((f"libc++ std::deque ({opts['libcxx-build']})", values))
+    if panels:
+        rows = max(len(v) for _, v in panels)
+        out = opts["out"] + "_speedup.png"
+        script = [f"set terminal pngcairo noenhanced size {560 * len(panels)},{16 * rows + 200} "
+                  "font ',10'",
+                  f"set output '{out}'",
+                  f"set multiplot layout 1,{len(panels)} title " +
+                  q(f"Speed-up over the standard algorithm on the same container, N = {n}")]
+        for i, (title, values) in enumerate(panels):
+            script += bars_panel(os.path.join(tmp, f"speedup{i}.dat"), title, values)
+        script += ["unset multiplot"]
+        if run(gnuplot, script, tmp):
+            written.append(out)
+
+    for suffix, what, columns in (("one_range", "one range", ONE_RANGE),
+                                  ("two_ranges", "two ranges", TWO_RANGES),
+                                  ("search", "binary searches", SEARCH)):
+        sub = {key: r for key, r in table.items() if kind(r) == {"one_range": "one",
+               "two_ranges": "two", "search": "search"}[suffix]}
+        if not any(m == n for _, m in sub):
             continue
-        name = b.get("run_name", b["name"])
-        alg, variant, n = name.split("/")[:3]
-        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
-        ns[(alg, variant, int(n))] = b["real_time"] * scale / int(n)
-        if "ratio" in b:  # the median of the paired ratios to flat
-            ratio[(alg, variant, int(n))] = b["ratio"]
-
-    sizes = sorted({k[2] for k in ns if k[1] == "flat"})
-    algs = sorted({k[0] for k in ns if k[1] == "flat"})
-    present = {k[1] for k in ns}
-    variants = [row for row in VARIANTS if row[0] in present]
-    fig, axes = plt.subplots(len(sizes), 1, figsize=(16, 6 * len(sizes)), squeeze=False)
-    for ax, n in zip(axes[:, 0], sizes):
-        width = 0.8 / max(len(variants), 1)
-        for i, (v, label, colour) in enumerate(variants):
-            ratios = [ratio.get((a, v, n), ns.get((a, v, n), float("nan")) / ns[(a, "flat", n)])
-                      for a in algs]
-            ax.bar([x + i * width for x in range(len(algs))], ratios, width, label=label,
-                   color=colour)
-        ax.axhline(1.0, color="black", linewidth=0.8)
-        ax.axhline(1.1, color="black", linewidth=0.8, linestyle="--")
-        ax.set_yscale("log")
-        ax.set_xticks([x + 0.4 - width / 2 for x in range(len(algs))])
-        ax.set_xticklabels(algs, rotation=30, ha="right")
-        ax.set_ylabel("time / flat time (log; dashed: 1.1)")
-        ax.set_title(f"N = {n}")
-        ax.grid(axis="y", which="both", alpha=0.3)
-        # Beside the bars, never over them.
-        ax.legend(fontsize="small", loc="upper left", bbox_to_anchor=(1.01, 1.0))
-    fig.tight_layout()
-    written = [sys.argv[2] + "_ratios.png"]
-    fig.savefig(written[0])
-
-    sweep = defaultdict(dict)
-    sweep_sizes = set()
-    for (alg, variant, n), v in ns.items():
-        if variant.startswith("sweep"):
-            sweep[alg][int(variant[5:])] = v
-            sweep_sizes.add(n)
-    if sweep:
-        fig, ax = plt.subplots(figsize=(8, 5))
-        ax.set_title("over block deques, N = " + ", ".join(str(n) for n in sorted(sweep_sizes)))
-        for alg, points in sorted(sweep.items()):
-            xs = sorted(points)
-            ax.plot(xs, [points[x] for x in xs], marker="o", label=alg)
-        ax.set_xscale("log", base=2)
-        ax.set_xlabel("deque block size (elements)")
-        ax.set_ylabel("ns per element")
-        ax.set_ylim(bottom=0)
-        ax.legend()
-        fig.tight_layout()
-        written.append(sys.argv[2] + "_block_sweep.png")
-        fig.savefig(written[-1])
-    print("charts written: " + ", ".join(written))
+        out = opts["out"] + f"_cost_{suffix}.png"
+        height, lines = heatmap(os.path.join(tmp, f"cost_{suffix}.dat"),
+                                f"The library's time over the flat vector's, {what} "
+                                f"({build}, N = {n})", sub, n, columns)
+        script = [f"set terminal pngcairo noenhanced size 1000,{height} font ',10'",
+                  f"set output '{out}'"] + lines
+        if run(gnuplot, script, tmp):
+            written.append(out)
+    shutil.rmtree(tmp, ignore_errors=True)
+    print("charts written: " + (", ".join(written) if written else "none"))
     return 0
 
 
+def run(gnuplot, lines, tmp):
+    script = os.path.join(tmp, "chart.gp")
+    with open(script, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    done = subprocess.run([gnuplot, script], capture_output=True, text=True)
+    if done.returncode != 0:
+        print("gnuplot failed: " + done.stderr.strip().splitlines()[-1] if done.stderr else "")
+        return False
+    return True
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

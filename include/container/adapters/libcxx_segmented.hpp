@@ -26,7 +26,7 @@
 // The protocol's primary template, which the specialisation below refines.
 #include <container/detail_algo/segmented_iterator.hpp>
 
-#include <iterator>
+#include <cstddef> // names the standard library (_LIBCPP_VERSION)
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 160000
 
