@@ -21,23 +21,27 @@ if(TESSEL_TASKSET AND _tessel_cores GREATER 1)
     math(EXPR _tessel_last_core "${_tessel_cores} - 1")
     set(_tessel_pin ${TESSEL_TASKSET} -c ${_tessel_last_core})
 endif()
+string(JOIN " " _tessel_pin_text ${_tessel_pin})
 set(_tessel_cmds COMMAND ${CMAKE_COMMAND} -E rm -f ${TESSEL_REPORT_FILE}
     COMMAND ${_tessel_tee} "tessel::container report: ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}, ${CMAKE_BUILD_TYPE}, ${TESSEL_REPORT_KIND}"
-            ${CMAKE_COMMAND} -E echo "${_tessel_cores} logical cores; timing steps pinned to: ${_tessel_pin}")
+            ${CMAKE_COMMAND} -E echo "${_tessel_cores} logical cores, timing steps pinned with: ${_tessel_pin_text}")
 set(_tessel_deps)
 foreach(_step IN LISTS _tessel_steps)
     string(REPLACE "|" ";" _parts "${_step}")
     list(POP_FRONT _parts _head)
+    string(JOIN " " _args ${_parts})
     if(_head STREQUAL "PINNED")
         list(POP_FRONT _parts _head)
+        string(JOIN " " _args ${_parts})
         list(APPEND _tessel_deps ${_head})
-        list(APPEND _tessel_cmds COMMAND ${_tessel_tee} "${_head} ${_parts}"
+        list(APPEND _tessel_cmds COMMAND ${_tessel_tee} "${_head} ${_args}"
              ${_tessel_pin} $<TARGET_FILE:${_head}> ${_parts})
     elseif(_head STREQUAL "BUILT")
         # A program built by a custom target: BUILT <target> <file> [args...].
         list(POP_FRONT _parts _head _file)
+        string(JOIN " " _args ${_parts})
         list(APPEND _tessel_deps ${_head})
-        list(APPEND _tessel_cmds COMMAND ${_tessel_tee} "${_head} ${_parts}"
+        list(APPEND _tessel_cmds COMMAND ${_tessel_tee} "${_head} ${_args}"
              ${_tessel_pin} ${_file} ${_parts})
     elseif(_head STREQUAL "COMMAND")
         # Titled by the script it runs, else by the program.
@@ -52,7 +56,7 @@ foreach(_step IN LISTS _tessel_steps)
         list(APPEND _tessel_cmds COMMAND ${_tessel_tee} "${_title}" ${_parts})
     else()
         list(APPEND _tessel_deps ${_head})
-        list(APPEND _tessel_cmds COMMAND ${_tessel_tee} "${_head} ${_parts}"
+        list(APPEND _tessel_cmds COMMAND ${_tessel_tee} "${_head} ${_args}"
              $<TARGET_FILE:${_head}> ${_parts})
     endif()
 endforeach()
