@@ -200,7 +200,7 @@ def main(argv):
     if panels:
         rows = max(len(v) for _, v in panels)
         out = opts["out"] + "_speedup.png"
-        script = [f"set terminal pngcairo noenhanced size {560 * len(panels)},{16 * rows + 200} "
+        script = [f"set terminal pngcairo noenhanced size {600 * len(panels)},{16 * rows + 200} "
                   "font ',10'",
                   f"set output '{out}'",
                   f"set multiplot layout 1,{len(panels)} title " +
