@@ -238,9 +238,10 @@ struct passes_test {
     }
 };
 
+// Input iterators too: is_partitioned reads each element once.
 template <bool Passing, class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It scan_flat(It first, S last, Pred& pred,
-                                               const std::forward_iterator_tag&) {
+                                               const std::input_iterator_tag&) {
     for (; first != last; ++first) {
         if (static_cast<bool>(pred(*first)) == Passing) {
             break;
