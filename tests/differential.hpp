@@ -2286,6 +2286,30 @@ struct algo_inner_product : paired_algo<algo_inner_product> {
     }
 };
 
+// transform_reduce over two ranges. The standard leaves the order of the
+// calls open; the library folds in order, so with logged operations the
+// reference is inner_product's fold.
+struct algo_transform_reduce2 : paired_algo<algo_transform_reduce2> {
+    static const int group = 1;
+    static const char* name() { return "segmented_transform_reduce (two ranges)"; }
+    static constexpr std::size_t forms = 2;
+    static std::string form_name(std::size_t f) { return f != 0 ? "operations" : "+ and *"; }
+    template <bool Std, std::size_t F, class It, class S, class D>
+    static void go(It first, S last, D& d, std::size_t at, std::size_t, bool, const pair_log& log,
+                   const case_params& p, outcome& o) {
+        const binary_fn op = {log};
+        const auto f2 = d.at(at);
+        const It l = unwrap(first, last);
+        if constexpr (F != 0) {
+            o.result = DIFF_CALL(std::inner_product(first, l, f2, p.value, op, op),
+                                 tc::segmented_transform_reduce(first, last, f2, p.value, op, op));
+        } else {
+            o.result = DIFF_CALL(std::transform_reduce(first, l, f2, p.value),
+                                 tc::segmented_transform_reduce(first, last, f2, p.value));
+        }
+    }
+};
+
 struct algo_inclusive_scan : paired_algo<algo_inclusive_scan> {
     static const char* name() { return "segmented_inclusive_scan"; }
     static constexpr std::size_t forms = 3;
@@ -2429,6 +2453,7 @@ inline const std::vector<algorithm>& algorithms() {
         entry<algo_partial_sum>(),
         entry<algo_adjacent_difference>(),
         entry<algo_inner_product>(),
+        entry<algo_transform_reduce2>(),
         entry<algo_inclusive_scan>(),
         entry<algo_exclusive_scan>(),
     };

@@ -15,6 +15,7 @@
 #include <forward_list>
 #include <iterator>
 #include <list>
+#include <numeric>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -165,6 +166,74 @@ TEST(JoinedOuter, ForwardListOfVectorsSearches) {
 TEST(JoinedOuter, ListOfVectorsSearches) {
     for (const std::vector<ints>& l : layouts) {
         check_searches<std::list<ints>>(l, "list");
+    }
+}
+
+// The other entry points over the joined view of a forward_list (reading
+// and writing), against the standard algorithms over the flat values.
+TEST(JoinedOuter, ForwardListEveryOtherEntryPoint) {
+    for (const std::vector<ints>& l : layouts) {
+        std::forward_list<ints> r(l.begin(), l.end());
+        const auto v = tc::joined(r);
+        const auto f = v.begin(), e = v.end();
+        ints flat(f, e);
+        const std::string what = describe(l);
+        const auto at = [&](decltype(f) p) { return index_of(f, p); };
+        const auto fb = flat.begin(), fe = flat.end();
+        EXPECT_EQ(tc::segmented_count(f, e, 2), std::count(fb, fe, 2)) << what;
+        EXPECT_EQ(at(tc::segmented_find(f, e, 2)), std::find(fb, fe, 2) - fb) << what;
+        EXPECT_EQ(at(tc::segmented_find_if_not(f, e, is_one)),
+                  std::find_if_not(fb, fe, is_one) - fb)
+            << what;
+        EXPECT_EQ(at(tc::segmented_adjacent_find(f, e)), std::adjacent_find(fb, fe) - fb) << what;
+        EXPECT_EQ(at(tc::segmented_is_sorted_until(f, e)), std::is_sorted_until(fb, fe) - fb)
+            << what;
+        EXPECT_EQ(at(tc::segmented_min_element(f, e)), std::min_element(fb, fe) - fb) << what;
+        EXPECT_EQ(at(tc::segmented_minmax_element(f, e).second),
+                  std::minmax_element(fb, fe).second - fb)
+            << what;
+        EXPECT_EQ(tc::segmented_all_of(f, e, is_one), std::all_of(fb, fe, is_one)) << what;
+        EXPECT_EQ(tc::segmented_accumulate(f, e, 0), std::accumulate(fb, fe, 0)) << what;
+        EXPECT_EQ(tc::segmented_reduce(f, e, 0), std::accumulate(fb, fe, 0)) << what;
+        EXPECT_EQ(tc::segmented_inner_product(f, e, fb, 0), std::inner_product(fb, fe, fb, 0))
+            << what;
+        EXPECT_TRUE(tc::segmented_equal(f, e, fb, fe)) << what;
+        EXPECT_FALSE(tc::segmented_lexicographical_compare(f, e, fb, fe)) << what;
+        ints out(flat.size() + 1, 0), want(flat.size() + 1, 0);
+        tc::segmented_transform(f, e, out.begin(), [](int x) { return x * 3; });
+        std::transform(fb, fe, want.begin(), [](int x) { return x * 3; });
+        EXPECT_EQ(out, want) << what << " transform";
+        tc::segmented_partial_sum(f, e, out.begin());
+        std::partial_sum(fb, fe, want.begin());
+        EXPECT_EQ(out, want) << what << " partial_sum";
+        tc::segmented_adjacent_difference(f, e, out.begin());
+        std::adjacent_difference(fb, fe, want.begin());
+        EXPECT_EQ(out, want) << what << " adjacent_difference";
+        tc::segmented_replace_copy(f, e, out.begin(), 1, 7);
+        std::replace_copy(fb, fe, want.begin(), 1, 7);
+        EXPECT_EQ(out, want) << what << " replace_copy";
+        EXPECT_EQ(at(tc::segmented_copy_n(flat.begin(), flat.size(), f)),
+                  static_cast<std::ptrdiff_t>(flat.size()))
+            << what << " copy_n";
+
+        ints expect = flat;
+        std::replace(expect.begin(), expect.end(), 2, 5);
+        tc::segmented_replace(f, e, 2, 5);
+        EXPECT_EQ(ints(f, e), expect) << what << " replace";
+        std::fill(expect.begin(), expect.end(), 4);
+        tc::segmented_fill(f, e, 4);
+        EXPECT_EQ(ints(f, e), expect) << what << " fill";
+        int k = 0;
+        tc::segmented_generate(f, e, [&k] { return k++; });
+        std::iota(expect.begin(), expect.end(), 0);
+        EXPECT_EQ(ints(f, e), expect) << what << " generate";
+        ints other(flat.size(), 9);
+        tc::segmented_swap_ranges(f, e, other.begin());
+        EXPECT_EQ(other, expect) << what << " swap_ranges";
+        EXPECT_EQ(ints(f, e), ints(flat.size(), 9)) << what << " swap_ranges";
+        EXPECT_EQ(at(tc::segmented_lower_bound(f, e, 9)), 0) << what;
+        EXPECT_EQ(at(tc::segmented_upper_bound(f, e, 9)), static_cast<std::ptrdiff_t>(flat.size()))
+            << what;
     }
 }
 
