@@ -370,6 +370,7 @@ TESSEL_BENCH_PAIR(inclusive_scan, inclusive_scan, (f, l, out, wrap_plus()))
 TESSEL_BENCH_PAIR(exclusive_scan, exclusive_scan, (f, l, out, 0, wrap_plus()))
 TESSEL_BENCH_PAIR(adjacent_difference, adjacent_difference, (f, l, out))
 TESSEL_BENCH_PAIR(inner_product, inner_product, (f, l, out, 0L))
+TESSEL_BENCH_PAIR(transform_reduce2, transform_reduce, (f, l, out, 0L))
 
 template <class Row>
 struct row {
@@ -439,6 +440,7 @@ void for_each_row(Visitor&& visit) {
     visit(row<pair_exclusive_scan>(), two_ranges_tag());
     visit(row<pair_adjacent_difference>(), two_ranges_tag());
     visit(row<pair_inner_product>(), two_ranges_tag());
+    visit(row<pair_transform_reduce2>(), two_ranges_tag());
 }
 
 } // namespace bench_rows

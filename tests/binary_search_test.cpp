@@ -44,9 +44,9 @@ struct counting_below {
     }
 };
 
-long floor_log2(std::size_t n) {
+long ceil_log2(std::size_t n) {
     long l = 0;
-    for (; n > 1; n /= 2) {
+    for (std::size_t p = 1; p < n; p *= 2) {
         ++l;
     }
     return l;
@@ -76,10 +76,10 @@ std::vector<It> positions(It first, It last) {
 // Every search over every sub-range of [first, last) (sorted values) and
 // every key from below the smallest value to above the largest: the
 // standard algorithm's answer over a flat copy, and at most
-// floor(log2(n)) + 1 + extra comparisons per search of n elements (twice
-// that and one probe for equal_range, one more for binary_search).
+// ceil(log2(n)) + 1 comparisons per search of n elements (twice that for
+// equal_range, one more for binary_search), whatever the layout.
 template <class It>
-void check_every_subrange(It first, It last, long extra, const std::string& what) {
+void check_every_subrange(It first, It last, const std::string& what) {
     const std::vector<It> pos = positions(first, last);
     std::vector<int> flat;
     for (It p = first; p != last; ++p) {
@@ -94,7 +94,7 @@ void check_every_subrange(It first, It last, long extra, const std::string& what
                 flat.begin() + static_cast<std::ptrdiff_t>(i);
             const std::vector<int>::const_iterator fe =
                 flat.begin() + static_cast<std::ptrdiff_t>(j);
-            const long bound = floor_log2(j - i) + 1 + extra;
+            const long bound = ceil_log2(j - i) + 1;
             for (int key = low; key <= high; ++key) {
                 const std::string where = what + " [" + std::to_string(i) + ", " +
                                           std::to_string(j) + ") key " + std::to_string(key);
@@ -119,7 +119,7 @@ void check_every_subrange(It first, It last, long extra, const std::string& what
                     tc::segmented_equal_range(pos[i], pos[j], key, less);
                 EXPECT_EQ(index_in(pos, range.first), lower) << where;
                 EXPECT_EQ(index_in(pos, range.second), upper) << where;
-                EXPECT_LE(calls, 2 * bound + 1) << "equal_range over " << where;
+                EXPECT_LE(calls, 2 * bound) << "equal_range over " << where;
 
                 calls = 0;
                 EXPECT_EQ(tc::segmented_binary_search(pos[i], pos[j], key, less), lower != upper)
@@ -163,14 +163,6 @@ test_detail::seg_vector<int> seg_of(const std::vector<std::vector<int>>& r) {
 
 typedef tc::deque_impl<int, void, false, tc::deque_opt<0, 8, void, false>> deque8;
 
-// Where a level's non-empty segments hold like numbers of elements (deque
-// blocks, equal inner ranges, a few empty segments among them), each level
-// of segments adds at most two comparisons to the standard's
-// floor(log2(n)) + 1: the segment search may probe a segment more than the
-// halving of the elements would need (the range's first and last segments
-// may be short), and the search inside the segment rounds log2 up.
-const long per_level = 2;
-
 TEST(BinarySearchBound, EverySubRangeOfOneLevelContainers) {
     // The library's deque, blocks of 8, starting mid-block.
     deque8 d(70);
@@ -178,13 +170,12 @@ TEST(BinarySearchBound, EverySubRangeOfOneLevelContainers) {
     for (int& x : d) {
         x = v++ / 3;
     }
-    check_every_subrange(d.begin() + 3, d.end(), per_level, "deque<8>");
+    check_every_subrange(d.begin() + 3, d.end(), "deque<8>");
 
     // A joined view of vectors, empty ones among them.
     int next = 0;
     std::vector<std::vector<int>> r = rows(12, 4, next);
-    check_every_subrange(tc::joined(r).begin(), tc::joined(r).end(), per_level,
-                         "joined(vector<vector>)");
+    check_every_subrange(tc::joined(r).begin(), tc::joined(r).end(), "joined(vector<vector>)");
 }
 
 TEST(BinarySearchBound, EverySubRangeOfTwoLevelContainers) {
@@ -195,7 +186,7 @@ TEST(BinarySearchBound, EverySubRangeOfTwoLevelContainers) {
     for (int p = 0; p != 4; ++p) {
         s2.add_segment(seg_of(rows(p == 2 ? 0 : 5, 4, next)));
     }
-    check_every_subrange(s2.begin(), s2.end(), 2 * per_level, "seg2_vector");
+    check_every_subrange(s2.begin(), s2.end(), "seg2_vector");
 
     // A joined view of std::deques (each segmented itself, its elements
     // pushed at both ends so that they straddle blocks), empty ones among
@@ -214,8 +205,47 @@ TEST(BinarySearchBound, EverySubRangeOfTwoLevelContainers) {
         dd.push_back(q);
         dd.push_back(std::deque<int>());
     }
-    check_every_subrange(tc::joined(dd).begin(), tc::joined(dd).end(), 2 * per_level,
+    check_every_subrange(tc::joined(dd).begin(), tc::joined(dd).end(),
                          "joined(vector<std::deque>)");
+}
+
+// Segments of very different sizes, empty ones among them: probing by
+// segments alone would halve the segments and not the elements.
+TEST(BinarySearchBound, EverySubRangeOfUnevenSegments) {
+    const std::vector<std::vector<std::size_t>> sizes = {
+        {1, 1, 1, 1, 10},       {10, 1, 1, 1, 1}, {1, 0, 13, 0, 0, 1}, {2, 0, 1, 1, 0, 1, 9},
+        {0, 1, 2, 4, 8, 16, 0}, {16, 8, 4, 2, 1}, {1, 30, 1, 1, 1, 1}, {3, 0, 0, 0, 0, 0, 0, 0, 3},
+    };
+    for (const std::vector<std::size_t>& layout : sizes) {
+        std::vector<std::vector<int>> r;
+        int next = 0;
+        std::string name = "joined sizes";
+        for (std::size_t k : layout) {
+            r.push_back(std::vector<int>());
+            for (std::size_t e = 0; e != k; ++e) {
+                r.back().push_back(next++ / 2);
+            }
+            name += " " + std::to_string(k);
+        }
+        check_every_subrange(tc::joined(r).begin(), tc::joined(r).end(), name);
+        test_detail::seg_vector<int> sv = seg_of(r);
+        check_every_subrange(sv.begin(), sv.end(), "seg_vector " + name.substr(7));
+    }
+    // Two levels, uneven at both.
+    test_detail::seg2_vector<int> s2;
+    int next = 0;
+    const std::size_t inner[][4] = {{1, 0, 7, 1}, {0, 0, 0, 0}, {12, 1, 0, 2}, {1, 1, 1, 1}};
+    for (const auto& row : inner) {
+        std::vector<std::vector<int>> r;
+        for (std::size_t k : row) {
+            r.push_back(std::vector<int>());
+            for (std::size_t e = 0; e != k; ++e) {
+                r.back().push_back(next++ / 2);
+            }
+        }
+        s2.add_segment(seg_of(r));
+    }
+    check_every_subrange(s2.begin(), s2.end(), "uneven seg2_vector");
 }
 
 // A joined view over a list steps from segment to segment only: the

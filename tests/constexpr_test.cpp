@@ -9,6 +9,10 @@
 #include <container/segmented_algorithms.hpp>
 
 #include <array>
+#include <version>
+#if defined(__cpp_lib_ranges)
+#include <ranges>
+#endif
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -222,9 +226,28 @@ constexpr int walk_joined() {
 }
 static_assert(walk_joined() == 0, "the algorithms over joined views in a constant expression");
 
+// With libc++ a std::views::join iterator is segmented through the bridge
+// to libc++'s own protocol, which must run in constant evaluation too.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 160000 && defined(__cpp_lib_ranges)
+constexpr int walk_libcxx_join() {
+    std::array<std::array<int, 2>, 3> a = {{{{5, 1}}, {{4, 2}}, {{3, 3}}}};
+    auto view = a | std::views::join;
+    int failures = 0;
+    failures += *tc::segmented_find(view.begin(), view.end(), 2) != 2;
+    failures += tc::segmented_for_each(view.begin(), view.end(), summer()).sum != 18;
+    return failures;
+}
+static_assert(walk_libcxx_join() == 0, "the algorithms over libc++'s join_view in a constant "
+                                       "expression");
+#else
+constexpr int walk_libcxx_join() {
+    return 0;
+}
+#endif
+
 } // namespace
 
 int main() {
     // Evaluated again at run time: the same answers.
-    return walk_blocks() + walk_pairs() + walk_joined();
+    return walk_blocks() + walk_pairs() + walk_joined() + walk_libcxx_join();
 }

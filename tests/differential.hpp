@@ -2265,9 +2265,16 @@ struct algo_adjacent_difference : paired_algo<algo_adjacent_difference> {
     }
 };
 
-struct algo_inner_product : paired_algo<algo_inner_product> {
+// inner_product and transform_reduce over two ranges. The standard leaves
+// the order of transform_reduce's calls open; the library folds in order,
+// so with logged operations its reference is inner_product's fold too.
+template <bool TransformReduce>
+struct algo_fold2 : paired_algo<algo_fold2<TransformReduce>> {
     static const int group = 1;
-    static const char* name() { return "segmented_inner_product"; }
+    static const char* name() {
+        return TransformReduce ? "segmented_transform_reduce (two ranges)"
+                               : "segmented_inner_product";
+    }
     static constexpr std::size_t forms = 2;
     static std::string form_name(std::size_t f) { return f != 0 ? "operations" : "+ and *"; }
     template <bool Std, std::size_t F, class It, class S, class D>
@@ -2276,7 +2283,13 @@ struct algo_inner_product : paired_algo<algo_inner_product> {
         const binary_fn op = {log};
         const auto f2 = d.at(at);
         const It l = unwrap(first, last);
-        if constexpr (F != 0) {
+        if constexpr (F != 0 && TransformReduce) {
+            o.result = DIFF_CALL(std::inner_product(first, l, f2, p.value, op, op),
+                                 tc::segmented_transform_reduce(first, last, f2, p.value, op, op));
+        } else if constexpr (TransformReduce) {
+            o.result = DIFF_CALL(std::transform_reduce(first, l, f2, p.value),
+                                 tc::segmented_transform_reduce(first, last, f2, p.value));
+        } else if constexpr (F != 0) {
             o.result = DIFF_CALL(std::inner_product(first, l, f2, p.value, op, op),
                                  tc::segmented_inner_product(first, last, f2, p.value, op, op));
         } else {
@@ -2285,6 +2298,8 @@ struct algo_inner_product : paired_algo<algo_inner_product> {
         }
     }
 };
+typedef algo_fold2<false> algo_inner_product;
+typedef algo_fold2<true> algo_transform_reduce2;
 
 struct algo_inclusive_scan : paired_algo<algo_inclusive_scan> {
     static const char* name() { return "segmented_inclusive_scan"; }
@@ -2429,6 +2444,7 @@ inline const std::vector<algorithm>& algorithms() {
         entry<algo_partial_sum>(),
         entry<algo_adjacent_difference>(),
         entry<algo_inner_product>(),
+        entry<algo_transform_reduce2>(),
         entry<algo_inclusive_scan>(),
         entry<algo_exclusive_scan>(),
     };

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include <cstddef>
 #include <iterator>
 #include <ostream>
@@ -287,7 +290,23 @@ TEST_P(paired_walk_pieces, sides_swapped_give_the_same_lengths) {
     EXPECT_EQ(c.forward, lengths) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(table, paired_walk_pieces, ::testing::ValuesIn(cases));
+// A case prints as its description (in failure messages and test lists).
+void PrintTo(const boundary_case& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// Each case is named by its description: letters and digits, the rest as _.
+std::string case_name(const ::testing::TestParamInfo<boundary_case>& info) {
+    std::string n = info.param.what;
+    for (char& ch : n) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(table, paired_walk_pieces, ::testing::ValuesIn(cases), case_name);
 
 // One flat side: the pieces are the other side's segments.
 TEST(paired_walk, flat_side_takes_the_other_sides_segments) {

@@ -56,5 +56,6 @@
 #include <container/detail_algo/scan.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
 #include <container/detail_algo/transform.hpp>
+#include <container/detail_algo/transform_reduce.hpp>
 
 #endif

@@ -37,7 +37,7 @@ template <class T, class Maker>
 T* uninitialized_construct_n(T* dest, std::size_t n, Maker& make) {
     T* cur = dest;
     try {
-        for (; n != 0; --n, ++cur) {
+        for (; n != 0; --n, (void)++cur) {
             make(cur);
         }
     } catch (...) {

@@ -401,7 +401,7 @@ public:
         } else {
             const size_type old_size = m_holder.m_size;
             T* p = m_holder.m_start;
-            for (size_type i = std::min(old_size, n); i != 0; --i, ++p, ++first) {
+            for (size_type i = std::min(old_size, n); i != 0; --i, (void)++p, (void)++first) {
                 *p = *first;
             }
             if (n > old_size) {

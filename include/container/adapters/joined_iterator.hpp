@@ -153,8 +153,10 @@ public:
     /// \brief Moves to the previous element: from the end, or from the first
     /// element of an inner range, to the last element of the previous
     /// non-empty one.
-    /// \pre The position is not the view's begin. Needs bidirectional outer
-    /// and inner iterators.
+    /// \pre The position is not the view's begin. Declared only where the
+    /// outer and inner iterators are bidirectional.
+    template <class C = iterator_category, class = typename std::enable_if<std::is_base_of<
+                                               std::bidirectional_iterator_tag, C>::value>::type>
     TESSEL_CONTAINER_CONSTEXPR joined_iterator& operator--() {
         if (m_cur == m_last || m_pos == std::begin(*m_cur)) {
             do {
@@ -166,6 +168,8 @@ public:
         return *this;
     }
     /// \brief Moves to the previous element and returns the old position.
+    template <class C = iterator_category, class = typename std::enable_if<std::is_base_of<
+                                               std::bidirectional_iterator_tag, C>::value>::type>
     TESSEL_CONTAINER_CONSTEXPR joined_iterator operator--(int) {
         joined_iterator old(*this);
         --*this;
@@ -239,8 +243,14 @@ public:
         ++m_cur;
         return *this;
     }
-    /// \brief Moves to the previous inner range (bidirectional outer
-    /// iterators only).
+    // A segment offers what its outer iterator offers: the walks choose by
+    // what compiles, so -- exists only over a bidirectional outer range.
+
+    /// \brief Moves to the previous inner range; declared only over a
+    /// bidirectional outer range.
+    template <class O = Outer, class = typename std::enable_if<std::is_base_of<
+                                   std::bidirectional_iterator_tag,
+                                   typename detail_algo::category_of<O>::type>::value>::type>
     TESSEL_CONTAINER_CONSTEXPR joined_segment& operator--() {
         --m_cur;
         return *this;

@@ -24,6 +24,7 @@
 #define TESSEL_CONTAINER_ADAPTERS_LIBCXX_SEGMENTED_HPP
 
 // The protocol's primary template, which the specialisation below refines.
+#include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <cstddef> // names the standard library (_LIBCPP_VERSION)
@@ -49,12 +50,12 @@ struct can_be_null<S, typename always_void<decltype(std::declval<const S&>() == 
     : std::true_type {};
 
 template <class S>
-inline bool null_segment(const S&, std::false_type) {
+TESSEL_CONTAINER_CONSTEXPR inline bool null_segment(const S&, std::false_type) {
     return false;
 }
 
 template <class S>
-inline bool null_segment(const S& s, std::true_type) {
+TESSEL_CONTAINER_CONSTEXPR inline bool null_segment(const S& s, std::true_type) {
     return s == nullptr;
 }
 
@@ -71,12 +72,21 @@ public:
     typedef typename lib::__segment_iterator segment_iterator;
     typedef typename lib::__local_iterator local_iterator;
 
-    static segment_iterator segment(const It& it) { return lib::__segment(it); }
-    static local_iterator local(const It& it) { return lib::__local(it); }
-    static local_iterator begin(const segment_iterator& s) { return lib::__begin(s); }
-    static local_iterator end(const segment_iterator& s) { return lib::__end(s); }
+    static TESSEL_CONTAINER_CONSTEXPR segment_iterator segment(const It& it) {
+        return lib::__segment(it);
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator local(const It& it) {
+        return lib::__local(it);
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator begin(const segment_iterator& s) {
+        return lib::__begin(s);
+    }
+    static TESSEL_CONTAINER_CONSTEXPR local_iterator end(const segment_iterator& s) {
+        return lib::__end(s);
+    }
 
-    static It compose(const segment_iterator& s, const local_iterator& p) {
+    static TESSEL_CONTAINER_CONSTEXPR It compose(const segment_iterator& s,
+                                                 const local_iterator& p) {
         if (detail_algo::null_segment(s, detail_algo::can_be_null<segment_iterator>()) ||
             p != end(s) || p == begin(s)) {
             return lib::__compose(s, p);

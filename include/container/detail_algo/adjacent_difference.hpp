@@ -31,7 +31,7 @@ struct adjacent_difference_step {
         // A local copy, as in the scans: the caller's one is known only by
         // its address and every store to the output might change it.
         T p(std::move(previous));
-        for (; a != ae; ++a, ++b) {
+        for (; a != ae; ++a, (void)++b) {
             T x = *a;
             *b = op(x, fold_arg(p));
             p = std::move(x);

@@ -87,15 +87,20 @@ TESSEL_CONTAINER_CONSTEXPR It partition_point_rec(It first, It last, Pred& pred,
 // The search inside the one segment that holds the answer, a block that is
 // small and usually cached: there a probe's outcome selects the half to
 // keep instead of branching to it, so the next probe's load never waits for
-// a mispredicted branch. At most one comparison more than the standard's
-// loop (ceil rather than floor of log2, plus one).
+// a mispredicted branch. That costs ceil(log2(len)) + 1 comparisons, one
+// more than the standard's loop where len is not a power of two: where the
+// budget has no room for it, the standard's loop runs instead.
 template <class It, class Pred>
-TESSEL_CONTAINER_CONSTEXPR inline It partition_point_local(It first, It last, Pred& pred,
-                                                           non_segmented_iterator_tag,
-                                                           const std::random_access_iterator_tag&) {
+TESSEL_CONTAINER_CONSTEXPR inline It
+partition_point_local(It first, It last, Pred& pred, non_segmented_iterator_tag,
+                      const std::random_access_iterator_tag&, int budget) {
     typename std::iterator_traits<It>::difference_type len = last - first;
     if (len == 0) {
         return first;
+    }
+    // ceil(log2(len)) + 1 = floor(log2(len - 1)) + 2 comparisons.
+    if (!flat_search_fits(len - 1, budget - 1)) {
+        return partition_point_flat(first, len, pred);
     }
     // The answer lies in [first, first + len].
     while (len > 1) {
@@ -110,14 +115,35 @@ TESSEL_CONTAINER_CONSTEXPR inline It partition_point_local(It first, It last, Pr
     return pred(*first) ? first + 1 : first;
 }
 
-template <class It, class Pred, class Tag>
-TESSEL_CONTAINER_CONSTEXPR inline It partition_point_local(It first, It last, Pred& pred, Tag tag,
-                                                           const std::forward_iterator_tag& cat) {
-    return partition_point_rec(first, last, pred, tag, cat);
+template <class It, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It
+partition_point_local(It first, It last, Pred& pred, non_segmented_iterator_tag,
+                      const std::forward_iterator_tag& cat, int) {
+    return partition_point_flat(first, range_length(first, last, cat), pred);
 }
 
-// The hierarchical search's step: probes an element, and searches the one
-// local range that holds the answer, one level down where it is segmented.
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR It partition_point_within(It first, It last, Pred& pred, const C& cat,
+                                                     int budget, std::true_type);
+
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_within(It first, It last, Pred& pred,
+                                                            const C& cat, int, std::false_type) {
+    return partition_point_flat(first, range_length(first, last, cat), pred);
+}
+
+// A segmented local range: the hierarchical search one level down, within
+// what is left of the budget.
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_local(It first, It last, Pred& pred,
+                                                           segmented_iterator_tag, const C& cat,
+                                                           int budget) {
+    return partition_point_within(first, last, pred, cat, budget, is_searchable<It>());
+}
+
+// The hierarchical search's step: probes an element, searches the one
+// local range that holds the answer (one level down where it is segmented),
+// or runs the standard's loop where the budget calls for it.
 template <class Pred>
 struct partition_step {
     Pred& pred;
@@ -126,11 +152,26 @@ struct partition_step {
         return static_cast<bool>(pred(*p));
     }
     template <class L>
-    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) const {
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b, int budget) const {
         return partition_point_local(a, b, pred, typename segmentation_of<L>::type(),
-                                     typename category_of<L>::type());
+                                     typename category_of<L>::type(), budget);
+    }
+    template <class It>
+    TESSEL_CONTAINER_CONSTEXPR It flat(It first,
+                                       typename std::iterator_traits<It>::difference_type n) const {
+        return partition_point_flat(first, n, pred);
     }
 };
+
+template <class It, class Pred, class C>
+TESSEL_CONTAINER_CONSTEXPR inline It partition_point_within(It first, It last, Pred& pred, const C&,
+                                                            int budget, std::true_type) {
+    if (first == last) {
+        return first; // no segment to probe (nor, at a joined view's end, a real one)
+    }
+    partition_step<Pred> step = {pred};
+    return segmented_search(first, last, segmented_length(first, last), step, budget);
+}
 
 // Segments that only step: the standard's loop over the whole range.
 template <class It, class Pred, class C>
@@ -139,14 +180,16 @@ TESSEL_CONTAINER_CONSTEXPR inline It partition_point_seg(It first, It last, Pred
     return partition_point_flat(first, range_length(first, last, cat), pred);
 }
 
+// The whole range's budget: ceil(log2(n)) + 1 comparisons.
 template <class It, class Pred, class C>
 TESSEL_CONTAINER_CONSTEXPR inline It partition_point_seg(It first, It last, Pred& pred, const C&,
                                                          std::true_type) {
     if (first == last) {
         return first; // no segment to probe (nor, at a joined view's end, a real one)
     }
+    const typename std::iterator_traits<It>::difference_type n = segmented_length(first, last);
     partition_step<Pred> step = {pred};
-    return segmented_search(first, last, step);
+    return segmented_search(first, last, n, step, search_budget(n));
 }
 
 template <class It, class Pred, class C>
@@ -195,9 +238,10 @@ struct passes_test {
     }
 };
 
+// Input iterators too: is_partitioned reads each element once.
 template <bool Passing, class It, class S, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It scan_flat(It first, S last, Pred& pred,
-                                               const std::forward_iterator_tag&) {
+                                               const std::input_iterator_tag&) {
     for (; first != last; ++first) {
         if (static_cast<bool>(pred(*first)) == Passing) {
             break;
@@ -259,15 +303,23 @@ equal_range_seg(It first, It last, Lower& lower, Upper& upper, const C& cat, std
     return std::pair<It, It>(l, partition_point_seg(l, last, upper, cat, std::false_type()));
 }
 
+// Each end within ceil(log2(n)) + 1 comparisons.
 template <class It, class Lower, class Upper, class C>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<It, It>
-equal_range_seg(It first, It last, Lower& lower, Upper& upper, const C& cat, std::true_type) {
-    const It l = partition_point_seg(first, last, lower, cat, std::true_type());
+equal_range_seg(It first, It last, Lower& lower, Upper& upper, const C&, std::true_type) {
+    if (first == last) {
+        return std::pair<It, It>(first, first);
+    }
+    const typename std::iterator_traits<It>::difference_type n = segmented_length(first, last);
+    const int budget = search_budget(n);
+    partition_step<Lower> lower_step = {lower};
+    const It l = segmented_search(first, last, n, lower_step, budget);
     if (l == last) {
         return std::pair<It, It>(l, l);
     }
     partition_step<Upper> step = {upper};
-    return std::pair<It, It>(l, segmented_search_near(l, last, step));
+    return std::pair<It, It>(
+        l, segmented_search_near(l, last, segmented_length(l, last), step, budget));
 }
 
 template <class It, class Lower, class Upper, class C>
@@ -311,13 +363,15 @@ TESSEL_CONTAINER_CONSTEXPR inline bool is_partitioned_rec(It first, S last, Pred
 /// \pre `[first, last)` is a valid range, partitioned with respect to `pred`:
 /// every element that passes comes before every element that fails.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `pred`, where `N` is the length of
-/// the range; iterator steps are linear in `N` for iterators that are not
+/// At most `ceil(log2(N)) + 1` applications of `pred`, where `N` is the
+/// length of the range; iterator steps are linear in `N` for iterators that are not
 /// random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class Pred>
@@ -425,13 +479,15 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \pre `[first, last)` is a valid range, partitioned with respect to
 /// `comp(x, value)`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
-/// the range; iterator steps are linear in `N` for iterators that are not
+/// At most `ceil(log2(N)) + 1` applications of `comp`, where `N` is the
+/// length of the range; iterator steps are linear in `N` for iterators that are not
 /// random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T, class Comp>
@@ -462,13 +518,15 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_lower_bound(It first, S last, con
 /// \pre `[first, last)` is a valid range, partitioned with respect to
 /// `x < value`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of
-/// the range; iterator steps are linear in `N` for iterators that are not
+/// At most `ceil(log2(N)) + 1` applications of `<`, where `N` is the
+/// length of the range; iterator steps are linear in `N` for iterators that are not
 /// random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T>
@@ -498,13 +556,15 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \pre `[first, last)` is a valid range, partitioned with respect to
 /// `!comp(value, x)`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
-/// the range; iterator steps are linear in `N` for iterators that are not
+/// At most `ceil(log2(N)) + 1` applications of `comp`, where `N` is the
+/// length of the range; iterator steps are linear in `N` for iterators that are not
 /// random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T, class Comp>
@@ -532,13 +592,15 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_upper_bound(It first, S last, con
 /// \pre `[first, last)` is a valid range, partitioned with respect to
 /// `!(value < x)`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of
-/// the range; iterator steps are linear in `N` for iterators that are not
+/// At most `ceil(log2(N)) + 1` applications of `<`, where `N` is the
+/// length of the range; iterator steps are linear in `N` for iterators that are not
 /// random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T>
@@ -694,13 +756,15 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// `comp(x, value)`, to `!comp(value, x)`, and `comp(x, value)` implies
 /// `!comp(value, x)`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
+/// At most `2 (ceil(log2(N)) + 1)` applications of `comp`, where `N` is the length of
 /// the range (two searches); iterator steps are linear in `N` for iterators
 /// that are not random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T, class Comp>
@@ -732,13 +796,15 @@ segmented_equal_range(It first, S last, const T& value, Comp comp) {
 /// \pre `[first, last)` is a valid range, partitioned with respect to
 /// `x < value`, to `!(value < x)`, and `x < value` implies `!(value < x)`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of the
+/// At most `2 (ceil(log2(N)) + 1)` applications of `<`, where `N` is the length of the
 /// range (two searches); iterator steps are linear in `N` for iterators that
 /// are not random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T>
@@ -771,13 +837,15 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// `comp(x, value)`, to `!comp(value, x)`, and `comp(x, value)` implies
 /// `!comp(value, x)`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `comp`, where `N` is the length of
-/// the range; iterator steps are linear in `N` for iterators that are not
+/// At most `ceil(log2(N)) + 2` applications of `comp`, where `N` is the
+/// length of the range; iterator steps are linear in `N` for iterators that are not
 /// random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T, class Comp>
@@ -806,13 +874,15 @@ TESSEL_CONTAINER_CONSTEXPR inline bool segmented_binary_search(It first, S last,
 /// \pre `[first, last)` is a valid range, partitioned with respect to
 /// `x < value`, to `!(value < x)`, and `x < value` implies `!(value < x)`.
 /// \par Complexity
-/// About `log2(N) + O(1)` applications of `<`, where `N` is the length of
-/// the range; iterator steps are linear in `N` for iterators that are not
+/// At most `ceil(log2(N)) + 2` applications of `<`, where `N` is the
+/// length of the range; iterator steps are linear in `N` for iterators that are not
 /// random-access.
 /// \blockpath Where the segment iterator jumps (`s += n`) and measures
-/// (`b - a`), the segments are binary-searched by their first elements (at
-/// most `floor(log2(S)) + 1` probes for `S` segments, at each level), and
-/// then only the segment that holds the answer is searched. Other segmented
+/// (`b - a`), the segments are binary-searched by their first elements, and
+/// then only the segment that holds the answer is searched; a probe that
+/// could leave more elements than the rest of the bound of
+/// `ceil(log2(N)) + 1` comparisons can search hands them to the flat search,
+/// so the bound holds over segments of any sizes. Other segmented
 /// iterators, and sentinel ends, take the flat search.
 /// \nothrowown
 template <class It, class S, class T>

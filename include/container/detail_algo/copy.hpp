@@ -75,7 +75,7 @@ struct transfer_by_memmove
 
 template <bool Move, class LA, class LB>
 TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::false_type) {
-    for (; a != ae; ++a, ++b) {
+    for (; a != ae; ++a, (void)++b) {
         *b = transfer<Move>::from(a);
     }
     return b;
@@ -87,7 +87,12 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::true_t
         return transfer_run<Move>(a, ae, b, std::false_type());
     }
     const std::ptrdiff_t n = ae - a;
-    if (n != 0) { // no pointer arithmetic on a null (empty) piece
+    // One element is assigned: the destination may be a base-class
+    // subobject whose tail padding a derived class uses, which memmove
+    // would overwrite. Two or more are elements of an array, whole objects.
+    if (n == 1) {
+        *b = transfer<Move>::from(a);
+    } else if (n != 0) { // no pointer arithmetic on a null (empty) piece
         typedef typename std::iterator_traits<LB>::value_type T;
         std::memmove(raw_pointer<LB>::get(b), raw_pointer<LA>::get(a),
                      static_cast<std::size_t>(n) * sizeof(T));
@@ -113,7 +118,10 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, s
         return transfer_run_backward<Move>(a, ae, be, std::false_type());
     }
     const std::ptrdiff_t n = ae - a;
-    if (n != 0) {
+    if (n == 1) { // a lone element may be a base-class subobject (see transfer_run)
+        --be;
+        *be = transfer<Move>::from(a);
+    } else if (n != 0) {
         typedef typename std::iterator_traits<LB>::value_type T;
         be = be - n;
         std::memmove(raw_pointer<LB>::get(be), raw_pointer<LA>::get(a),
@@ -142,7 +150,7 @@ struct transfer_backward_step {
 template <bool Move, class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out transfer_dispatch(It first, S last, Out result,
                                                         std::false_type) {
-    for (; first != last; ++first, ++result) {
+    for (; first != last; ++first, (void)++result) {
         *result = transfer<Move>::from(first);
     }
     return result;
@@ -311,11 +319,12 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \nothrowown
 template <class It, class Size, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_n(It first, Size n, Out result) {
-    if (!(n > 0)) {
+    const auto count = detail_algo::as_count(n);
+    if (!(count > 0)) {
         return result;
     }
     return detail_algo::copy_n_dispatch(
-        first, n, result,
+        first, count, result,
         std::is_base_of<std::forward_iterator_tag, typename detail_algo::category_of<It>::type>());
 }
 

@@ -33,6 +33,42 @@ namespace detail_algo {
 // in the unsigned common type of the two, so that neither side is truncated:
 // a narrow count against a long segment, or a count wider than the
 // difference type.
+// A count of the _n algorithms as an integer. The standard asks of Size
+// only that it convert to an integral type: a class type is converted once,
+// to the integer type its conversion picks (as overload resolution over the
+// standard integer types picks it), and the loops count that.
+TESSEL_CONTAINER_CONSTEXPR inline int as_count_integer(int n) {
+    return n;
+}
+TESSEL_CONTAINER_CONSTEXPR inline unsigned as_count_integer(unsigned n) {
+    return n;
+}
+TESSEL_CONTAINER_CONSTEXPR inline long as_count_integer(long n) {
+    return n;
+}
+TESSEL_CONTAINER_CONSTEXPR inline unsigned long as_count_integer(unsigned long n) {
+    return n;
+}
+TESSEL_CONTAINER_CONSTEXPR inline long long as_count_integer(long long n) {
+    return n;
+}
+TESSEL_CONTAINER_CONSTEXPR inline unsigned long long as_count_integer(unsigned long long n) {
+    return n;
+}
+
+template <class Size>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<std::is_arithmetic<Size>::value, Size>::type
+    as_count(Size n) {
+    return n;
+}
+
+template <class Size>
+TESSEL_CONTAINER_CONSTEXPR inline auto as_count(const Size& n) ->
+    typename std::enable_if<!std::is_arithmetic<Size>::value, decltype(as_count_integer(n))>::type {
+    return as_count_integer(n);
+}
+
 template <class Size, class D>
 TESSEL_CONTAINER_CONSTEXPR inline bool count_fits(Size n, D len) {
     typedef typename std::make_unsigned<typename std::common_type<Size, D>::type>::type U;
@@ -52,7 +88,7 @@ struct skip_op {
 template <class It, class Size, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline It counted_loop(It first, Size n, Op& op,
                                                   std::false_type /*random access*/) {
-    for (; n > 0; --n, ++first) {
+    for (; n > 0; --n, (void)++first) {
         op.element(first);
     }
     return first;

@@ -63,7 +63,7 @@ template <class It, class Size, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_fill_n(It first, Size n, const T& value) {
     detail_algo::value_generator<T> g(value);
     detail_algo::generate_op<detail_algo::value_generator<T>> op = {g};
-    return detail_algo::counted_walk(first, n, op);
+    return detail_algo::counted_walk(first, detail_algo::as_count(n), op);
 }
 
 } // namespace container

@@ -36,13 +36,14 @@ struct find_end_equal {
 };
 
 // The caller's predicate as a class, which find_end_pred_deref can take as
-// its base (a function pointer cannot be one).
+// its base (a function pointer cannot be one). It is reached through a
+// pointer: its call operator need not be const.
 template <class Pred>
 struct find_end_user_pred {
-    Pred pred;
+    Pred* pred;
     template <class A, class B>
     TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
-        return pred(a, b);
+        return static_cast<bool>((*pred)(a, b));
     }
 };
 
@@ -260,7 +261,7 @@ template <class It, class S, class PatIt, class PatEnd, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_end(It first, S last, PatIt s_first,
                                                         PatEnd s_last, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
-    const detail_algo::find_end_user_pred<Pred> comp = {pred};
+    const detail_algo::find_end_user_pred<Pred> comp = {&pred};
     return detail_algo::find_end_scan(first, in::end(first, last), s_first, s_last, comp,
                                       typename detail_algo::category_of<It>::type());
 }

@@ -79,7 +79,7 @@ struct for_each_op {
 template <class It, class Size, class F>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_for_each_n(It first, Size n, F f) {
     detail_algo::for_each_op<F> op = {f};
-    return detail_algo::counted_walk(std::move(first), n, op);
+    return detail_algo::counted_walk(std::move(first), detail_algo::as_count(n), op);
 }
 
 } // namespace container

@@ -61,7 +61,7 @@ template <class It, class G>
 TESSEL_CONTAINER_CONSTEXPR inline void generate_plain(It first, It last, G& g,
                                                       std::true_type /*counted*/) {
     typedef typename std::make_unsigned<typename std::iterator_traits<It>::difference_type>::type U;
-    for (U n = U(last - first); n > 0; --n, ++first) {
+    for (U n = U(last - first); n > 0; --n, (void)++first) {
         *first = g();
     }
 }

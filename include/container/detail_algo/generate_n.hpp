@@ -86,7 +86,7 @@ generate_n_scan(It first, It last, Size n, G& g, segmented_iterator_tag, const C
 template <class It, class Size, class G>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_generate_n(It first, Size n, G g) {
     detail_algo::generate_op<G> op = {g};
-    return detail_algo::counted_walk(first, n, op);
+    return detail_algo::counted_walk(first, detail_algo::as_count(n), op);
 }
 
 } // namespace container

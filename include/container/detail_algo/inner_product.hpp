@@ -23,7 +23,7 @@ struct inner_product_step {
     Op2& op2;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
-        for (; a != ae; ++a, ++b) {
+        for (; a != ae; ++a, (void)++b) {
             acc = op1(fold_arg(acc), op2(*a, *b));
         }
         return make_segduo(a, b);

@@ -35,7 +35,7 @@ struct lexicographical_step {
     int order;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
-        for (; a != ae; ++a, ++b) {
+        for (; a != ae; ++a, (void)++b) {
             if (comp(*a, *b)) {
                 order = -1;
                 break;
@@ -52,7 +52,7 @@ struct lexicographical_step {
 template <class It1, class S1, class It2, class S2, class C>
 TESSEL_CONTAINER_CONSTEXPR inline bool lexicographical_dispatch(It1 f1, S1 l1, It2 f2, S2 l2,
                                                                 C& comp, std::false_type) {
-    for (; f1 != l1 && f2 != l2; ++f1, ++f2) {
+    for (; f1 != l1 && f2 != l2; ++f1, (void)++f2) {
         if (comp(*f1, *f2)) {
             return true;
         }

@@ -37,11 +37,13 @@ struct element_equal {
 template <class PA, class PB>
 struct memcmp_pointers : std::false_type {};
 
+// Never over volatile elements, which memcmp cannot read.
 template <class TA, class TB>
 struct memcmp_pointers<TA*, TB*>
     : std::integral_constant<bool,
-                             std::is_same<typename std::remove_cv<TA>::type,
-                                          typename std::remove_cv<TB>::type>::value &&
+                             std::is_same<typename std::remove_const<TA>::type,
+                                          typename std::remove_const<TB>::type>::value &&
+                                 !std::is_volatile<TA>::value &&
                                  (std::is_integral<TA>::value || std::is_pointer<TA>::value)> {};
 
 template <class LA, class LB, class P>
@@ -72,19 +74,30 @@ template <class P>
 struct mismatch_step {
     P& pred;
     template <class LA, class EA, class LB>
-    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
-        for (; a != ae && pred(*a, *b); ++a, ++b) {
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> loop(LA a, EA ae, LB b) {
+        for (; a != ae && pred(*a, *b); ++a, (void)++b) {
         }
         return make_segduo(a, b);
     }
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> pieces(LA a, EA ae, LB b, std::false_type) {
+        return loop(a, ae, b);
+    }
     // A piece of bytes that compare equal is passed over by one memcmp; the
-    // loop finds the place in a piece that differs.
+    // loop finds the place in a piece that differs. Only pointers get here.
     template <class LA, class LB>
-    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, LA ae, LB b) {
-        if (same_bytes(a, ae, b, compare_by_memcmp<LA, LB, P>())) {
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> pieces(LA a, LA ae, LB b, std::true_type) {
+        if (same_bytes(a, ae, b, std::true_type())) {
             return make_segduo(ae, b + (ae - a));
         }
-        return this->operator()<LA, LA, LB>(a, ae, b);
+        return loop(a, ae, b);
+    }
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        typedef std::integral_constant<bool, std::is_same<LA, EA>::value &&
+                                                 compare_by_memcmp<LA, LB, P>::value>
+            by_memcmp;
+        return pieces(a, ae, b, by_memcmp());
     }
 };
 
@@ -101,7 +114,7 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<It1, It2> mismatch3(It1 first1, S1 last
 template <class It1, class S1, class It2, class S2, class P>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<It1, It2> mismatch4(It1 f1, S1 l1, It2 f2, S2 l2, P& pred,
                                                              std::false_type) {
-    for (; f1 != l1 && f2 != l2 && pred(*f1, *f2); ++f1, ++f2) {
+    for (; f1 != l1 && f2 != l2 && pred(*f1, *f2); ++f1, (void)++f2) {
     }
     return make_segduo(f1, f2);
 }

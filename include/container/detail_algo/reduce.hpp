@@ -307,9 +307,11 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// is the length of `r`.
 /// \rangeform
 /// \nothrowown
+// An array and a pointer into it are the two-range form's first1, last1.
 template <class R, class T, class Op, class U>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<R>::value, T>::type
-segmented_transform_reduce(R&& r, T init, Op reduce, U transform) {
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range_form<R, T>::value, T>::type
+    segmented_transform_reduce(R&& r, T init, Op reduce, U transform) {
     return segmented_transform_reduce(detail_algo::range_begin(r), detail_algo::range_end(r),
                                       std::move(init), reduce, transform);
 }

@@ -32,7 +32,7 @@ struct equals_value {
 template <class LA, class EA, class LB, class P, class T>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<LA, LB> replace_copy_loop(LA a, EA ae, LB b, P& pred,
                                                                    const T& new_value) {
-    for (; a != ae; ++a, ++b) {
+    for (; a != ae; ++a, (void)++b) {
         if (pred(*a)) {
             *b = new_value;
         } else {

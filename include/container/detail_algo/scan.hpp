@@ -39,7 +39,7 @@ struct inclusive_step {
         // went to memory and back per element (clang: 1.5 x the standard
         // algorithm over a vector).
         T s(std::move(acc));
-        for (; a != ae; ++a, ++b) {
+        for (; a != ae; ++a, (void)++b) {
             s = Moved ? op(fold_arg(s), *a) : op(s, *a);
             *b = s;
         }
@@ -56,7 +56,7 @@ struct exclusive_step {
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
         T s(std::move(acc)); // a local, as in inclusive_step
-        for (; a != ae; ++a, ++b) {
+        for (; a != ae; ++a, (void)++b) {
             T v = s;
             s = op(s, *a);
             *b = std::move(v);

@@ -15,8 +15,9 @@
 //
 // An empty piece has no first element: a probe that lands on one moves on
 // to the next non-empty piece of the half being probed, and a half with none
-// is dropped whole. Each probe still at least halves the pieces left, so a
-// search makes at most floor(log2(pieces)) + 1 probes at each level.
+// is dropped whole. The whole search, every level included, keeps to
+// ceil(log2(n)) + 1 comparisons for n elements, whatever the sizes of the
+// segments (see segmented_search).
 //
 // A probe's outcome moves the search by arithmetic rather than a branch
 // (half the outcomes would be mispredicted), and both places the next
@@ -28,15 +29,22 @@
 //                          upper end, searched from its lower end)
 //
 // The step provides
-//   precedes(p)  whether the element at p passes (p a local position, or a
-//                position of the range itself)
-//   step(a, b)   the first position of [a, b) whose element fails, or b
+//   precedes(p)          whether the element at p passes (p a local
+//                        position, or a position of the range itself)
+//   step(a, b, budget)   the first position of [a, b) whose element fails,
+//                        or b, in at most budget comparisons (budget is at
+//                        least the standard loop's worst case over [a, b))
+//   flat(first, n)       the standard's loop over n elements from first
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/prefetch.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
+
+#include <iterator>
+#include <limits>
 
 #include <type_traits>
 #include <utility>
@@ -91,13 +99,137 @@ struct piece_of {
     }
 };
 
+// Whether the standard's loop over n elements, which makes at most
+// floor(log2(n)) + 1 comparisons (none for an empty range), fits in
+// `budget` comparisons: n < 2^budget. A shift, as it is asked at every
+// probe.
+template <class D>
+TESSEL_CONTAINER_CONSTEXPR inline bool flat_search_fits(D n, int budget) {
+    typedef typename std::make_unsigned<D>::type U;
+    if (budget < 0) {
+        return false;
+    }
+    return budget >= std::numeric_limits<U>::digits ||
+           (static_cast<U>(n) >> static_cast<unsigned>(budget)) == 0;
+}
+
+// The comparisons a search of n elements may make: ceil(log2(n)) + 1 (none
+// for an empty range). The standard's loop needs at most this many, so the
+// flat search always fits.
+template <class D>
+TESSEL_CONTAINER_CONSTEXPR inline int search_budget(D n) {
+    if (n <= 0) {
+        return 0;
+    }
+    int c = 1;
+    for (--n; n > 0; n /= 2) {
+        ++c;
+    }
+    return c;
+}
+
+// The number of elements of [first, last), a segmented range: by
+// subtraction where the iterator measures, otherwise piece by piece.
+template <class It>
+struct length_step {
+    typename std::iterator_traits<It>::difference_type n;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
+        n += static_cast<typename std::iterator_traits<It>::difference_type>(std::distance(a, b));
+    }
+};
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+segmented_length(It first, It last, std::true_type) {
+    return last - first;
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+segmented_length(It first, It last, std::false_type) {
+    length_step<It> step = {0};
+    segmented_walk(first, last, step);
+    return step.n;
+}
+
+template <class It>
+struct measures : is_random_access<typename category_of<It>::type> {};
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+segmented_length(It first, It last) {
+    return segmented_length(first, last, measures<It>());
+}
+
+// The elements still open in a search: those of the pieces from `hit`
+// through the last open one. upper(probe, top) counts the pieces from probe
+// through top, keep() takes the outcome of the probe (1 passes, 0 fails),
+// by arithmetic rather than a branch like the search itself. Where the
+// iterator measures, counting is a subtraction of positions (kept as
+// distances from first).
+template <class It, bool Measures = measures<It>::value>
+struct open_elements {
+    typedef segmented_iterator_traits<It> tr;
+    typedef typename std::iterator_traits<It>::difference_type count_type;
+    const It& first;
+    count_type n;
+    count_type end; // the distance from first to the end of the open pieces
+    TESSEL_CONTAINER_CONSTEXPR count_type upper(const piece_of<It>&,
+                                                const typename tr::segment_iterator& s,
+                                                const typename tr::segment_iterator&) const {
+        return end - (tr::compose(s, tr::begin(s)) - first);
+    }
+    TESSEL_CONTAINER_CONSTEXPR void keep(count_type passes, count_type up) {
+        end -= (1 - passes) * up;
+        n = passes * up + (1 - passes) * (n - up);
+    }
+};
+
+template <class It>
+struct open_elements<It, false> {
+    typedef segmented_iterator_traits<It> tr;
+    typedef typename std::iterator_traits<It>::difference_type count_type;
+    const It& first;
+    count_type n;
+    count_type end; // unused
+    TESSEL_CONTAINER_CONSTEXPR count_type upper(const piece_of<It>& pieces,
+                                                typename tr::segment_iterator s,
+                                                const typename tr::segment_iterator& top) const {
+        count_type c = 0;
+        for (;; ++s) {
+            c += static_cast<count_type>(std::distance(pieces.begin(s), pieces.end(s)));
+            if (s == top) {
+                return c;
+            }
+        }
+    }
+    TESSEL_CONTAINER_CONSTEXPR void keep(count_type passes, count_type up) {
+        n = passes * up + (1 - passes) * (n - up);
+    }
+};
+
 // The first position of [first, last) whose element fails the step's test
-// (last when every element passes); first != last, It searchable.
+// (last when every element passes); first != last, It searchable, n the
+// number of elements of [first, last), and at most `budget` comparisons,
+// where budget >= flat_search_cost(n).
+//
+// Probing by segments halves the segments, not the elements: over segments
+// of uneven sizes that alone could cost up to twice the standard's number
+// of comparisons. So before each probe the search checks that the larger
+// of the two parts it may leave can still be searched with the standard's
+// loop within what is left of the budget; where it cannot, the rest is
+// searched with the standard's loop (step.flat) at once. Over segments of
+// like sizes (deque blocks) the check always passes but at the last probe
+// or two.
 template <class It, class Step>
-TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& step) {
+TESSEL_CONTAINER_CONSTEXPR inline It
+segmented_search(It first, It last, typename std::iterator_traits<It>::difference_type n,
+                 Step& step, int budget) {
     typedef segmented_iterator_traits<It> tr;
     typedef typename tr::segment_iterator segment_iterator;
     typedef typename tr::local_iterator local_iterator;
+    typedef typename std::iterator_traits<It>::difference_type count_type;
     typedef decltype(std::declval<const segment_iterator&>() -
                      std::declval<const segment_iterator&>()) difference;
     const piece_of<It> pieces = {tr::segment(first), tr::segment(last), tr::local(first),
@@ -109,6 +241,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& s
     // sl may not exist (a joined view's outer end).
     segment_iterator hit = pieces.sf;
     difference len = pieces.sl - pieces.sf;
+    open_elements<It> open = {first, n, n};
     while (len > 0) {
         const difference half = len / 2;
         difference at = half + 1; // the probe's distance from hit
@@ -127,6 +260,14 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& s
             len = half; // the upper half holds no element
             continue;
         }
+        segment_iterator top = hit;
+        top += len;
+        const count_type up = open.upper(pieces, probe, top);
+        const count_type worse = up > open.n - up ? up : open.n - up;
+        if (!flat_search_fits(worse, budget - 1)) {
+            const It from = hit == pieces.sf ? first : tr::compose(hit, tr::begin(hit));
+            return step.flat(from, open.n);
+        }
         // Both places the next probe may go to (before any empty pieces
         // are skipped) are asked for while this one is compared.
         const difference after = len - at;
@@ -143,32 +284,47 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, It last, Step& s
         // A probe's outcome is a coin toss to the branch predictor: it is
         // turned into the distance to move rather than a branch, so the next
         // probe's loads never wait for a mispredicted branch.
-        const difference passes = step.precedes(b) ? 1 : 0;
-        hit += passes * at;
-        len = half + passes * (after - half);
+        const bool passes = static_cast<bool>(step.precedes(b));
+        --budget;
+        open.keep(passes ? 1 : 0, up);
+        const difference moves = passes ? 1 : 0;
+        hit += moves * at;
+        len = half + moves * (after - half);
     }
-    return tr::compose(hit, step(pieces.begin(hit), pieces.end(hit)));
+    return tr::compose(hit, step(pieces.begin(hit), pieces.end(hit), budget));
 }
 
 // The same point where it is likely to lie close after first (equal_range's
 // upper end, searched from its lower end). One probe of the element after
 // first's piece tells whether the point lies in that piece, which is then
 // searched alone; only a point beyond it takes the search over the rest of
-// the range. A search and one probe at most, and in the common case one
-// segment but first's is touched, at its first element. first != last, It
-// searchable.
+// the range. In the common case one segment but first's is touched, at its
+// first element. The probe is made only where the budget allows it and the
+// search of either part after it. first != last, It searchable, n and
+// budget as for segmented_search.
 template <class It, class Step>
-TESSEL_CONTAINER_CONSTEXPR inline It segmented_search_near(It first, It last, Step& step) {
+TESSEL_CONTAINER_CONSTEXPR inline It
+segmented_search_near(It first, It last, typename std::iterator_traits<It>::difference_type n,
+                      Step& step, int budget) {
     typedef segmented_iterator_traits<It> tr;
+    typedef typename std::iterator_traits<It>::difference_type count_type;
     const typename tr::segment_iterator sf = tr::segment(first);
     if (sf == tr::segment(last)) {
-        return tr::compose(sf, step(tr::local(first), tr::local(last)));
+        return tr::compose(sf, step(tr::local(first), tr::local(last), budget));
     }
     const It rest = tr::compose(sf, tr::end(sf));
-    if (rest == last || !step.precedes(rest)) {
-        return tr::compose(sf, step(tr::local(first), tr::end(sf)));
+    if (rest == last) {
+        return tr::compose(sf, step(tr::local(first), tr::end(sf), budget));
     }
-    return segmented_search(rest, last, step);
+    const count_type k = static_cast<count_type>(std::distance(tr::local(first), tr::end(sf)));
+    const count_type worse = k > n - k ? k : n - k;
+    if (!flat_search_fits(worse, budget - 1)) {
+        return segmented_search(first, last, n, step, budget);
+    }
+    if (!step.precedes(rest)) {
+        return tr::compose(sf, step(tr::local(first), tr::end(sf), budget - 1));
+    }
+    return segmented_search(rest, last, n - k, step, budget - 1);
 }
 
 } // namespace detail_algo

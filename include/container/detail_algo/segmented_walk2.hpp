@@ -72,7 +72,7 @@ TESSEL_CONTAINER_CONSTEXPR inline A paired_run_end(A a, A ea, B b, B eb, std::tr
 
 template <class A, class B>
 TESSEL_CONTAINER_CONSTEXPR inline A paired_run_end(A a, A ea, B b, B eb, std::false_type) {
-    for (; a != ea && b != eb; ++a, ++b) {
+    for (; a != ea && b != eb; ++a, (void)++b) {
     }
     return a;
 }
@@ -89,7 +89,7 @@ TESSEL_CONTAINER_CONSTEXPR inline A paired_run_start(A a, A ea, B b, B eb, std::
 
 template <class A, class B>
 TESSEL_CONTAINER_CONSTEXPR inline A paired_run_start(A a, A ea, B b, B eb, std::false_type) {
-    for (; ea != a && eb != b; --ea, --eb) {
+    for (; ea != a && eb != b; --ea, (void)--eb) {
     }
     return ea;
 }

@@ -28,7 +28,7 @@ TESSEL_CONTAINER_CONSTEXPR inline void swap_elements(const A& a, const B& b) {
 struct swap_ranges_step {
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
-        for (; a != ae; ++a, ++b) {
+        for (; a != ae; ++a, (void)++b) {
             swap_elements(a, b);
         }
         return make_segduo(a, b);
@@ -38,7 +38,7 @@ struct swap_ranges_step {
 template <class It1, class S1, class It2, class S2>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<It1, It2> swap_ranges_bounded(It1 f1, S1 l1, It2 f2,
                                                                           S2 l2, std::false_type) {
-    for (; f1 != l1 && f2 != l2; ++f1, ++f2) {
+    for (; f1 != l1 && f2 != l2; ++f1, (void)++f2) {
         swap_elements(f1, f2);
     }
     return std::pair<It1, It2>(f1, f2);

@@ -29,7 +29,7 @@ struct transform_step {
     Op& op;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
-        for (; a != ae; ++a, ++b) {
+        for (; a != ae; ++a, (void)++b) {
             *b = op(*a);
         }
         return make_segduo(a, b);
@@ -56,14 +56,14 @@ struct transform2_out_step {
             // checks them for overlap, which fails, so it would not
             // vectorise (clang: 4 x the flat loop).
             L2 y = b;
-            for (; a != ae; ++a, ++o, ++y) {
+            for (; a != ae; ++a, (void)++o, (void)++y) {
                 *o = op(*a, *o);
             }
             b = y;
             return make_segduo(a, o);
         }
         L2 y = b; // a local copy: stores through o cannot change it
-        for (; a != ae; ++a, ++y, ++o) {
+        for (; a != ae; ++a, (void)++y, (void)++o) {
             *o = op(*a, *y);
         }
         b = y;
@@ -98,7 +98,7 @@ struct transform2_step {
 template <class It1, class S1, class It2, class S2, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, S1 l1, It2 f2, S2 l2, Out out,
                                                          Op& op, std::false_type) {
-    for (; f1 != l1 && f2 != l2; ++f1, ++f2, ++out) {
+    for (; f1 != l1 && f2 != l2; ++f1, (void)++f2, (void)++out) {
         *out = op(*f1, *f2);
     }
     return out;

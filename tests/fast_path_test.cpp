@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: MIT
+// The paths beside the contiguous shortcuts, against the standard
+// algorithms: copies and moves of elements that are not trivially copyable
+// over overlapping ranges (the element-by-element loops, in the direction
+// that keeps the overlap safe); equal and mismatch over doubles, where bytes
+// are no guide (NaN never equals itself, -0.0 equals 0.0); random-access
+// iterators that are not contiguous (reverse iterators, std::deque's own
+// iterators without the adapter, a strided iterator of our own), which
+// must never reach memmove or memcmp; and the in-place binary transform
+// whose output is its second source. Each runs flat and over segmented
+// layouts (the library's deque, a joined vector of vectors).
+#include <container/adapters/joined.hpp>
+#include <container/deque.hpp>
+#include <container/segmented_algorithms.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <deque>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace tc = tessel::container;
+
+// A sequence of n values of T of one of three layouts: flat, blocks of 4 in
+// the library's deque, or a joined vector of vectors of 0, 3, 1, 5 ...
+// elements. contents() reads it back flat.
+enum layout_t { l_flat, l_deque, l_joined };
+const layout_t layouts[] = {l_flat, l_deque, l_joined};
+const char* layout_name(layout_t l) {
+    return l == l_flat ? "vector" : l == l_deque ? "deque<4>" : "joined";
+}
+
+template <class T>
+struct holder {
+    typedef tc::deque_impl<T, void, false, tc::deque_opt<0, 4, void, false>> deque4;
+    std::vector<T> flat;
+    deque4 dq;
+    std::vector<std::vector<T>> nested;
+    layout_t layout;
+
+    holder(layout_t l, const std::vector<T>& values) : flat(), dq(values.size()), layout(l) {
+        flat = values;
+        std::copy(values.begin(), values.end(), dq.begin());
+        const std::size_t sizes[] = {0, 3, 1, 5, 2};
+        for (std::size_t k = 0, i = 0; i < values.size(); ++k) {
+            const std::size_t m = std::min(sizes[k % 5], values.size() - i);
+            nested.push_back(std::vector<T>(values.begin() + static_cast<std::ptrdiff_t>(i),
+                                            values.begin() + static_cast<std::ptrdiff_t>(i + m)));
+            i += m;
+        }
+        nested.push_back(std::vector<T>());
+    }
+
+    // f(begin, end) with the layout's iterators.
+    template <class F>
+    void with(F f) {
+        if (layout == l_flat) {
+            f(flat.begin(), flat.end());
+        } else if (layout == l_deque) {
+            f(dq.begin(), dq.end());
+        } else {
+            const auto view = tc::joined(nested);
+            f(view.begin(), view.end());
+        }
+    }
+
+    std::vector<T> contents() {
+        std::vector<T> out;
+        with([&out](auto b, auto e) { out.assign(b, e); });
+        return out;
+    }
+};
+
+std::vector<std::string> words(std::size_t n) {
+    std::vector<std::string> w;
+    for (std::size_t i = 0; i != n; ++i) {
+        // Longer than any small-string buffer for some, so a bitwise copy
+        // would share or lose heap buffers.
+        w.push_back(std::string(i % 3 == 0 ? 40 : 2, static_cast<char>('a' + i % 26)) +
+                    std::to_string(i));
+    }
+    return w;
+}
+
+// ------------------------------------------------ overlapping, non-trivial
+
+struct shift_case {
+    std::size_t n, from, to, shift;
+};
+
+// To the front by copy and move: [from, to) onto [from - shift, to - shift)
+// (the destination starts before the source). To the back by copy_backward
+// and move_backward: [from, to - shift) onto [from + shift, to) (the
+// destination ends after the source's end).
+const shift_case shifts[] = {
+    {12, 3, 12, 1}, {12, 3, 11, 3}, {16, 5, 16, 4}, {16, 2, 9, 2}, {9, 1, 9, 1}, {13, 4, 13, 4},
+};
+
+template <class Do, class Std>
+void check_shift(const char* what, bool to_front, Do run, Std reference) {
+    for (layout_t l : layouts) {
+        for (const shift_case& c : shifts) {
+            const std::vector<std::string> w = words(c.n);
+            std::vector<std::string> expect = w;
+            const std::ptrdiff_t f = static_cast<std::ptrdiff_t>(c.from);
+            const std::ptrdiff_t t = static_cast<std::ptrdiff_t>(c.to);
+            const std::ptrdiff_t s = static_cast<std::ptrdiff_t>(c.shift);
+            if (to_front) {
+                reference(expect.begin() + f, expect.begin() + t, expect.begin() + (f - s));
+            } else {
+                reference(expect.begin() + f, expect.begin() + (t - s), expect.begin() + t);
+            }
+            holder<std::string> h(l, w);
+            std::ptrdiff_t returned = -1;
+            h.with([&](auto b, auto) {
+                auto first = b, last = b, out = b;
+                if (to_front) {
+                    std::advance(first, f);
+                    std::advance(last, t);
+                    std::advance(out, f - s);
+                } else {
+                    std::advance(first, f);
+                    std::advance(last, t - s);
+                    std::advance(out, t);
+                }
+                returned = std::distance(b, run(first, last, out));
+            });
+            const std::ptrdiff_t expect_pos = to_front ? t - s : f + s;
+            const std::string name = std::string(what) + " over " + layout_name(l) + " n " +
+                                     std::to_string(c.n) + " [" + std::to_string(c.from) + ", " +
+                                     std::to_string(c.to) + ") shift " + std::to_string(c.shift);
+            const std::vector<std::string> got = h.contents();
+            if (std::string(what).find("move") == std::string::npos) {
+                EXPECT_EQ(got, expect) << name;
+            } else {
+                // Moved-from strings hold unspecified values: only the
+                // destination is compared.
+                const std::ptrdiff_t d0 = to_front ? f - s : f + s;
+                for (std::ptrdiff_t k = d0; k != d0 + (t - f - (to_front ? 0 : s)); ++k) {
+                    EXPECT_EQ(got[static_cast<std::size_t>(k)],
+                              w[static_cast<std::size_t>(k + (to_front ? s : -s))])
+                        << name << " at " << k;
+                }
+            }
+            EXPECT_EQ(returned, expect_pos) << name << " returned position";
+        }
+    }
+}
+
+TEST(ElementWiseCopies, OverlappingStringsShiftedToTheFront) {
+    check_shift(
+        "copy", true, [](auto f, auto l, auto o) { return tc::segmented_copy(f, l, o); },
+        [](auto f, auto l, auto o) { std::copy(f, l, o); });
+    check_shift(
+        "move", true, [](auto f, auto l, auto o) { return tc::segmented_move(f, l, o); },
+        [](auto f, auto l, auto o) { std::move(f, l, o); });
+}
+
+TEST(ElementWiseCopies, OverlappingStringsShiftedToTheBack) {
+    check_shift(
+        "copy_backward", false,
+        [](auto f, auto l, auto o) { return tc::segmented_copy_backward(f, l, o); },
+        [](auto f, auto l, auto o) { std::copy_backward(f, l, o); });
+    check_shift(
+        "move_backward", false,
+        [](auto f, auto l, auto o) { return tc::segmented_move_backward(f, l, o); },
+        [](auto f, auto l, auto o) { std::move_backward(f, l, o); });
+}
+
+// ------------------------------------------------ floating point
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+struct double_case {
+    const char* name;
+    std::vector<double> a, b;
+};
+
+// Same bytes but unequal (NaN), different bytes but equal (signed zeros),
+// and plain differences, at the front, inside and at the back of blocks.
+const double_case double_cases[] = {
+    {"NaN alone", {nan}, {nan}},
+    {"NaN mid-range", {1, 2, 3, 4, 5, nan, 7, 8, 9}, {1, 2, 3, 4, 5, nan, 7, 8, 9}},
+    {"signed zeros", {0.0, -0.0, 1, 2, 3, 4, 5, -0.0}, {-0.0, 0.0, 1, 2, 3, 4, 5, 0.0}},
+    {"zeros then NaN", {-0.0, 1, 2, 3, 4, 5, 6, nan}, {0.0, 1, 2, 3, 4, 5, 6, nan}},
+    {"equal", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {"last differs", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}},
+};
+
+TEST(FloatingPoint, EqualAndMismatchCompareValuesNotBytes) {
+    for (const double_case& c : double_cases) {
+        const std::ptrdiff_t expect =
+            std::mismatch(c.a.begin(), c.a.end(), c.b.begin()).first - c.a.begin();
+        const bool expect_equal = std::equal(c.a.begin(), c.a.end(), c.b.begin());
+        for (layout_t la : layouts) {
+            for (layout_t lb : layouts) {
+                holder<double> ha(la, c.a);
+                holder<double> hb(lb, c.b);
+                const std::string name =
+                    std::string(c.name) + ", " + layout_name(la) + " with " + layout_name(lb);
+                ha.with([&](auto f1, auto l1) {
+                    hb.with([&](auto f2, auto l2) {
+                        EXPECT_EQ(std::distance(f1, tc::segmented_mismatch(f1, l1, f2).first),
+                                  expect)
+                            << name << " mismatch";
+                        EXPECT_EQ(std::distance(f1, tc::segmented_mismatch(f1, l1, f2, l2).first),
+                                  expect)
+                            << name << " mismatch, both ends";
+                        EXPECT_EQ(tc::segmented_equal(f1, l1, f2), expect_equal)
+                            << name << " equal";
+                        EXPECT_EQ(tc::segmented_equal(f1, l1, f2, l2), expect_equal)
+                            << name << " equal, both ends";
+                    });
+                });
+            }
+        }
+    }
+}
+
+// ------------------------------------------------ not contiguous
+
+// Every other element of a vector: random access, not contiguous.
+template <class T>
+class strided {
+public:
+    typedef std::random_access_iterator_tag iterator_category;
+    typedef T value_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef T* pointer;
+    typedef T& reference;
+
+    explicit strided(T* p) : p_(p) {}
+    T& operator*() const { return *p_; }
+    T& operator[](difference_type n) const { return p_[2 * n]; }
+    strided& operator++() {
+        p_ += 2;
+        return *this;
+    }
+    strided operator++(int) {
+        strided o = *this;
+        p_ += 2;
+        return o;
+    }
+    strided& operator--() {
+        p_ -= 2;
+        return *this;
+    }
+    strided operator--(int) {
+        strided o = *this;
+        p_ -= 2;
+        return o;
+    }
+    strided& operator+=(difference_type n) {
+        p_ += 2 * n;
+        return *this;
+    }
+    strided& operator-=(difference_type n) {
+        p_ -= 2 * n;
+        return *this;
+    }
+    friend strided operator+(strided a, difference_type n) { return a += n; }
+    friend strided operator+(difference_type n, strided a) { return a += n; }
+    friend strided operator-(strided a, difference_type n) { return a -= n; }
+    friend difference_type operator-(strided a, strided b) { return (a.p_ - b.p_) / 2; }
+    friend bool operator==(strided a, strided b) { return a.p_ == b.p_; }
+    friend bool operator!=(strided a, strided b) { return a.p_ != b.p_; }
+    friend bool operator<(strided a, strided b) { return a.p_ < b.p_; }
+    friend bool operator>(strided a, strided b) { return a.p_ > b.p_; }
+    friend bool operator<=(strided a, strided b) { return a.p_ <= b.p_; }
+    friend bool operator>=(strided a, strided b) { return a.p_ >= b.p_; }
+
+private:
+    T* p_;
+};
+
+std::vector<int> iota_ints(std::size_t n, int from) {
+    std::vector<int> v(n);
+    for (int& x : v) {
+        x = from++;
+    }
+    return v;
+}
+
+// Sources and destinations that are random access but not contiguous:
+// the results must be the standard algorithm's.
+template <class MakeSrc, class MakeDst>
+void check_not_contiguous(const std::string& name, MakeSrc src_of, MakeDst dst_of) {
+    const std::vector<int> values = iota_ints(20, 1);
+    {
+        std::vector<int> s1 = values, d1(40, 0), s2 = values, d2(40, 0);
+        std::copy(src_of(s1, 0), src_of(s1, 10), dst_of(d1, 0));
+        tc::segmented_copy(src_of(s2, 0), src_of(s2, 10), dst_of(d2, 0));
+        EXPECT_EQ(d2, d1) << name << " copy";
+        std::move(src_of(s1, 0), src_of(s1, 10), dst_of(d1, 3));
+        tc::segmented_move(src_of(s2, 0), src_of(s2, 10), dst_of(d2, 3));
+        EXPECT_EQ(d2, d1) << name << " move";
+        std::copy_backward(src_of(s1, 0), src_of(s1, 10), dst_of(d1, 12));
+        tc::segmented_copy_backward(src_of(s2, 0), src_of(s2, 10), dst_of(d2, 12));
+        EXPECT_EQ(d2, d1) << name << " copy_backward";
+        std::copy_n(src_of(s1, 1), 8, dst_of(d1, 2));
+        tc::segmented_copy_n(src_of(s2, 1), 8, dst_of(d2, 2));
+        EXPECT_EQ(d2, d1) << name << " copy_n";
+    }
+    // equal and mismatch: a second range that matches the first one
+    // element for element only through the iterators, not as bytes.
+    for (std::size_t differ = 0; differ != 11; ++differ) {
+        std::vector<int> a = values, b(40, 0);
+        std::copy(src_of(a, 0), src_of(a, 10), dst_of(b, 0));
+        if (differ != 10) {
+            *dst_of(b, static_cast<std::ptrdiff_t>(differ)) += 100;
+        }
+        const std::string what = name + " differing at " + std::to_string(differ);
+        EXPECT_EQ(tc::segmented_equal(src_of(a, 0), src_of(a, 10), dst_of(b, 0)), differ == 10)
+            << what;
+        EXPECT_EQ(
+            std::distance(src_of(a, 0),
+                          tc::segmented_mismatch(src_of(a, 0), src_of(a, 10), dst_of(b, 0)).first),
+            static_cast<std::ptrdiff_t>(differ))
+            << what;
+    }
+}
+
+TEST(NotContiguous, ReverseAndStridedIteratorsTakeTheLoop) {
+    const auto plain = [](std::vector<int>& v, std::ptrdiff_t i) { return v.begin() + i; };
+    const auto reversed = [](std::vector<int>& v, std::ptrdiff_t i) { return v.rbegin() + i; };
+    const auto reversed_ptr = [](std::vector<int>& v, std::ptrdiff_t i) {
+        return std::reverse_iterator<int*>(v.data() + v.size()) + i;
+    };
+    const auto stride = [](std::vector<int>& v, std::ptrdiff_t i) {
+        return strided<int>(v.data()) + i;
+    };
+    check_not_contiguous("reverse into vector", reversed, plain);
+    check_not_contiguous("vector into reverse", plain, reversed);
+    check_not_contiguous("reverse pointers both sides", reversed_ptr, reversed_ptr);
+    check_not_contiguous("strided into vector", stride, plain);
+    check_not_contiguous("vector into strided", plain, stride);
+}
+
+// std::deque's iterators, where the adapter is not included: random access,
+// walked as one flat range.
+TEST(NotContiguous, StdDequeIteratorsWithoutTheAdapter) {
+    std::deque<int> src;
+    for (int i = 0; i != 300; ++i) {
+        src.push_front(i); // blocks not aligned to the front
+    }
+    std::deque<int> d1(320, -1), d2(320, -1);
+    std::copy(src.begin() + 5, src.end(), d1.begin() + 7);
+    tc::segmented_copy(src.begin() + 5, src.end(), d2.begin() + 7);
+    EXPECT_EQ(d2, d1) << "copy";
+    std::copy_backward(src.begin(), src.end() - 9, d1.end() - 1);
+    tc::segmented_copy_backward(src.begin(), src.end() - 9, d2.end() - 1);
+    EXPECT_EQ(d2, d1) << "copy_backward";
+    std::deque<int> same(src.begin(), src.end());
+    same[200] = -5;
+    EXPECT_EQ(tc::segmented_mismatch(src.begin(), src.end(), same.begin()).first - src.begin(),
+              200);
+    EXPECT_FALSE(tc::segmented_equal(src.begin(), src.end(), same.begin()));
+    EXPECT_TRUE(tc::segmented_equal(src.begin(), src.begin() + 200, same.begin()));
+}
+
+// ------------------------------------------------ transform into its second source
+
+TEST(InPlaceTransform, OutputIsTheSecondSource) {
+    const std::vector<int> a = iota_ints(23, 1), b = iota_ints(23, 100);
+    const auto op = [](int x, int y) { return x * 3 - y; };
+    for (layout_t la : layouts) {
+        for (layout_t lb : layouts) {
+            std::vector<int> expect = b;
+            std::transform(a.begin(), a.end(), expect.begin(), expect.begin(), op);
+            holder<int> ha(la, a);
+            holder<int> hb(lb, b);
+            ha.with([&](auto f1, auto l1) {
+                hb.with([&](auto f2, auto l2) {
+                    const auto out = tc::segmented_transform(f1, l1, f2, f2, op);
+                    EXPECT_TRUE(out == l2) << layout_name(la) << " with " << layout_name(lb);
+                });
+            });
+            EXPECT_EQ(hb.contents(), expect) << layout_name(la) << " with " << layout_name(lb);
+            EXPECT_EQ(ha.contents(), a) << layout_name(la) << " with " << layout_name(lb);
+        }
+    }
+}
+
+} // namespace
