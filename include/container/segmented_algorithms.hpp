@@ -57,4 +57,11 @@
 #include <container/detail_algo/swap_ranges.hpp>
 #include <container/detail_algo/transform.hpp>
 
+// Edits in place through two positions at once (the two-position walks).
+#include <container/detail_algo/partition.hpp>
+#include <container/detail_algo/remove.hpp>
+#include <container/detail_algo/reverse.hpp>
+#include <container/detail_algo/rotate.hpp>
+#include <container/detail_algo/unique.hpp>
+
 #endif

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// Randomized differential test of the algorithms that edit a range in place
+// (remove, unique, reverse, rotate, partition) against the standard ones,
+// over the layouts and ranges of differential.hpp: the values afterwards
+// (the whole container, the moved-from tail included: the same elements
+// must be moved in the same order), the returned position and the log of
+// every function-object call.
+//
+//   differential_edit_test [--seed S] [--cases N]
+#include "differential.hpp"
+
+#include <type_traits>
+
+namespace differential {
+namespace {
+
+struct algo_remove : two_ends {
+    static const char* name() { return "segmented_remove"; }
+    static std::string arguments(int, const case_params& p) {
+        return "value " + std::to_string(p.old_value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::remove(first, unwrap(first, last), p.old_value)
+                                        : tc::segmented_remove(first, last, p.old_value));
+        });
+    }
+};
+
+struct algo_remove_if : two_ends {
+    static const char* name() { return "segmented_remove_if"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::remove_if(first, unwrap(first, last), pred)
+                                        : tc::segmented_remove_if(first, last, pred));
+        });
+    }
+};
+
+// Variant bit 1: == or a logged relation (same parity, not ==).
+struct algo_unique : sorted_variants {
+    static const char* name() { return "segmented_unique"; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", same parity" : ", ==");
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const same_parity pred = {log_of(s, o)};
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            if (v / 2 != 0) {
+                o.position = s.index_of(Std ? std::unique(first, unwrap(first, last), pred)
+                                            : tc::segmented_unique(first, last, pred));
+            } else {
+                o.position = s.index_of(Std ? std::unique(first, unwrap(first, last))
+                                            : tc::segmented_unique(first, last));
+            }
+        });
+    }
+};
+
+struct algo_reverse : two_ends {
+    static const char* name() { return "segmented_reverse"; }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            if (Std) {
+                std::reverse(first, unwrap(first, last));
+                o.position = s.index_of(unwrap(first, last));
+            } else {
+                o.position = s.index_of(tc::segmented_reverse(first, last));
+            }
+        });
+    }
+};
+
+// The middle: count (when it lies in the range) elements after first.
+inline std::size_t middle_of(const case_params& p) {
+    const std::size_t len = p.last - p.first;
+    return p.first + (p.count > 0 ? static_cast<std::size_t>(p.count) % (len + 1) : 0);
+}
+
+struct algo_rotate : two_ends {
+    static const char* name() { return "segmented_rotate"; }
+    static std::string arguments(int, const case_params& p) {
+        return "middle " + std::to_string(middle_of(p));
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const auto middle = s.at(middle_of(p));
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::rotate(first, middle, unwrap(first, last))
+                                        : tc::segmented_rotate(first, middle, last));
+        });
+    }
+};
+
+// Whether the container of kind k has bidirectional iterators.
+inline bool bidirectional_kind(kind_t k) {
+    return on_kind<bool>(k, [](auto t) {
+        typedef typename decltype(t)::type C;
+        return std::is_base_of<
+            std::bidirectional_iterator_tag,
+            typename tc::detail_algo::category_of<typename C::iterator>::type>::value;
+    });
+}
+
+// std::partition exchanges the elements of bidirectional ranges from both
+// ends and those of forward ranges in one pass: the reference (a vector)
+// matches the first exactly. Over a forward range the outcome is judged in
+// a canonical form: each group sorted, and the calls as the set of elements
+// tested (each exactly once).
+struct algo_partition : two_ends {
+    static const char* name() { return "segmented_partition"; }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            o.position = s.index_of(Std ? std::partition(first, unwrap(first, last), pred)
+                                        : tc::segmented_partition(first, last, pred));
+        });
+        if (!bidirectional_kind(p.src.kind) && o.position >= 0) {
+            std::vector<int> values = s.values();
+            const std::size_t mid = static_cast<std::size_t>(o.position);
+            std::sort(values.begin() + static_cast<std::ptrdiff_t>(p.first),
+                      values.begin() + static_cast<std::ptrdiff_t>(mid));
+            std::sort(values.begin() + static_cast<std::ptrdiff_t>(mid),
+                      values.begin() + static_cast<std::ptrdiff_t>(p.last));
+            for (std::size_t k = p.first; k != p.last; ++k) {
+                *s.at(k) = values[k];
+            }
+            std::sort(o.calls.begin(), o.calls.end());
+        }
+    }
+};
+
+const std::vector<algorithm>& edit_algorithms() {
+    static const std::vector<algorithm> all = {
+        entry<algo_remove>(),  entry<algo_remove_if>(), entry<algo_unique>(),
+        entry<algo_reverse>(), entry<algo_rotate>(),    entry<algo_partition>(),
+    };
+    return all;
+}
+
+} // namespace
+} // namespace differential
+
+int main(int argc, char** argv) {
+    return differential::run_cases(argc, argv, differential::edit_algorithms(),
+                                   "differential_edit_test");
+}
