@@ -142,10 +142,66 @@ struct algo_partition : two_ends {
     }
 };
 
+// The pattern as a pointer range, behind a sentinel, or segmented (one
+// element a segment, an empty segment first); variant bit 2: == or a logged
+// relation (same parity), whose calls the standard bounds (N * M) but does
+// not order: their number is held to the bound.
+struct algo_search {
+    static const char* name() { return "segmented_search"; }
+    static int variants() { return 12; }
+    static std::string variant(int v) {
+        static const char* const pattern[] = {", pattern pointer", ", pattern sentinel",
+                                              ", pattern segmented"};
+        return std::string(end_name(v)) + pattern[(v / 2) % 3] +
+               (v / 6 != 0 ? ", same parity" : ", ==");
+    }
+    static std::string arguments(int, const case_params& p) { return "pattern " + list(p.pattern); }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const same_parity pred = {log_of(s, o)};
+        const int* const pf = p.pattern.data();
+        const int* const pl = pf + p.pattern.size();
+        seg_container segmented;
+        segmented.add_segment_range(pf, pf);
+        for (const int* q = pf; q != pl; ++q) {
+            segmented.add_segment_range(q, q + 1);
+        }
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            if (Std) {
+                o.position =
+                    s.index_of(v / 6 != 0 ? std::search(first, unwrap(first, last), pf, pl, pred)
+                                          : std::search(first, unwrap(first, last), pf, pl));
+                return;
+            }
+            const auto call = [&](auto sf, auto sl) {
+                o.position = s.index_of(v / 6 != 0 ? tc::segmented_search(first, last, sf, sl, pred)
+                                                   : tc::segmented_search(first, last, sf, sl));
+            };
+            switch ((v / 2) % 3) {
+            case 0:
+                call(pf, pl);
+                break;
+            case 1:
+                call(pf, test_detail::make_sentinel(pl));
+                break;
+            default:
+                call(segmented.begin(), segmented.end());
+                break;
+            }
+        });
+        const long n = static_cast<long>(p.last - p.first);
+        const long m = static_cast<long>(p.pattern.size());
+        if (!Std) {
+            o.calls_over_bound = std::max(0L, static_cast<long>(o.calls.size() / 2) - n * m);
+        }
+        o.calls.clear();
+    }
+};
+
 const std::vector<algorithm>& edit_algorithms() {
     static const std::vector<algorithm> all = {
-        entry<algo_remove>(),  entry<algo_remove_if>(), entry<algo_unique>(),
-        entry<algo_reverse>(), entry<algo_rotate>(),    entry<algo_partition>(),
+        entry<algo_remove>(), entry<algo_remove_if>(), entry<algo_unique>(), entry<algo_reverse>(),
+        entry<algo_rotate>(), entry<algo_partition>(), entry<algo_search>(),
     };
     return all;
 }
