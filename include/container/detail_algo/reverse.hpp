@@ -51,12 +51,19 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> swap_from_both_ends(L fa, L fe, L
 }
 
 template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline It reverse_flat(It first, It last) {
+TESSEL_CONTAINER_CONSTEXPR inline It reverse_flat(It first, It last, std::false_type) {
     while (first != last && first != --last) {
         swap_elements(first, last);
         ++first;
     }
     return first;
+}
+
+// Random access: a counted loop over the halves (which vectorises).
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It reverse_flat(It first, It last, std::true_type) {
+    const typename std::iterator_traits<It>::difference_type half = (last - first) / 2;
+    return swap_from_both_ends(first, first + half, last - half, last, std::true_type()).first;
 }
 
 struct reverse_step {
@@ -67,7 +74,7 @@ struct reverse_step {
     }
     template <class L>
     TESSEL_CONTAINER_CONSTEXPR L meet(L first, L last) {
-        return reverse_flat(first, last);
+        return reverse_flat(first, last, is_random_access<typename category_of<L>::type>());
     }
 };
 

@@ -128,7 +128,7 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \nothrowown
 template <class R, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline
-    typename std::enable_if<detail_algo::is_range<R>::value,
+    typename std::enable_if<detail_algo::is_range_form<R, Pred>::value,
                             typename detail_algo::range_iterator<R>::type>::type
     segmented_unique(R&& r, Pred pred) {
     static_assert(detail_algo::is_borrowed<R>::value,
