@@ -7,6 +7,7 @@
 // every function-object call.
 //
 //   differential_edit_test [--seed S] [--cases N]
+#include "alloc_probe.hpp"
 #include "differential.hpp"
 
 #include <iterator>
@@ -401,13 +402,43 @@ struct algo_find_first_of {
     }
 };
 
+// With its buffer, or with the allocation made to fail (the standard
+// library's own request fails as well, and it retries with less). The
+// result is fixed (stable); the calls are compared as the set of elements
+// tested, each exactly once: the order of the tests without a buffer is
+// the implementation's.
+struct algo_stable_partition {
+    static const char* name() { return "segmented_stable_partition"; }
+    static int variants() { return 4; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 2 != 0 ? ", allocation fails" : ", buffer");
+    }
+    static std::string arguments(int, const case_params& p) {
+        return "x < " + std::to_string(p.bound);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const predicate pred = {log_of(s, o), p.bound, false};
+        o.calls.reserve(p.last - p.first); // the log allocates nothing while armed
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto l = unwrap(first, last);
+            alloc_probe::fail_at(v / 2 != 0 ? 1 : 0);
+            const auto r = Std ? std::stable_partition(first, l, pred)
+                               : tc::segmented_stable_partition(first, last, pred);
+            alloc_probe::fail_at(0);
+            o.position = s.index_of(r);
+        });
+        std::sort(o.calls.begin(), o.calls.end());
+    }
+};
+
 const std::vector<algorithm>& edit_algorithms() {
     static const std::vector<algorithm> all = {
         entry<algo_remove>(),      entry<algo_remove_if>(),      entry<algo_unique>(),
         entry<algo_reverse>(),     entry<algo_rotate>(),         entry<algo_partition>(),
         entry<algo_search>(),      entry<algo_unique_copy>(),    entry<algo_reverse_copy>(),
         entry<algo_rotate_copy>(), entry<algo_partition_copy>(), entry<algo_iota>(),
-        entry<algo_shift>(),       entry<algo_find_first_of>(),
+        entry<algo_shift>(),       entry<algo_find_first_of>(),  entry<algo_stable_partition>(),
     };
     return all;
 }

@@ -9,6 +9,7 @@
 #include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
 #include <container/segmented_algorithms.hpp>
+#include <container/vector.hpp>
 
 #include <gtest/gtest.h>
 
@@ -170,5 +171,52 @@ const edit_case cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, block_deque_counts, testing::ValuesIn(cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Table, std_deque_counts, testing::ValuesIn(cases), case_name);
+
+} // namespace
+
+namespace {
+
+// erase and erase_if over every kind of container they take: the number
+// returned and the elements left, against the plain erase-remove idiom.
+template <class C>
+void check_erase(const std::vector<int>& v, int value) {
+    C c;
+    c.assign(v.begin(), v.end());
+    std::vector<int> want = v;
+    const std::size_t n = want.size();
+    want.erase(std::remove(want.begin(), want.end(), value), want.end());
+    EXPECT_EQ(n - want.size(), tessel::container::erase(c, value));
+    EXPECT_EQ(want, std::vector<int>(c.begin(), c.end()));
+
+    C d;
+    d.assign(v.begin(), v.end());
+    const auto odd = [](int x) { return (x & 1) != 0; };
+    std::vector<int> want_if = v;
+    want_if.erase(std::remove_if(want_if.begin(), want_if.end(), odd), want_if.end());
+    EXPECT_EQ(n - want_if.size(), tessel::container::erase_if(d, odd));
+    EXPECT_EQ(want_if, std::vector<int>(d.begin(), d.end()));
+}
+
+TEST(EraseHelpers, RemoveAndEraseTheTail) {
+    const struct {
+        std::vector<int> values;
+        int value;
+    } table[] = {
+        {{}, 0},
+        {{1}, 1},
+        {{1}, 2},
+        {{2, 2, 2, 2}, 2},
+        {{1, 2, 3, 2, 1}, 2},
+        {input(1000), 5},
+        {std::vector<int>(700, 3), 3},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE("value " + std::to_string(t.value) + ", " + std::to_string(t.values.size()) +
+                     " elements");
+        check_erase<std::deque<int>>(t.values, t.value);
+        check_erase<std::vector<int>>(t.values, t.value);
+        check_erase<tessel::container::vector<int>>(t.values, t.value);
+    }
+}
 
 } // namespace

@@ -71,6 +71,7 @@
 #include <container/detail_algo/reverse.hpp>
 #include <container/detail_algo/rotate.hpp>
 #include <container/detail_algo/shift.hpp>
+#include <container/detail_algo/stable_partition.hpp>
 #include <container/detail_algo/unique.hpp>
 
 #endif
