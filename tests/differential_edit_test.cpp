@@ -405,8 +405,9 @@ struct algo_find_first_of {
 // With its buffer, or with the allocation made to fail (the standard
 // library's own request fails as well, and it retries with less). The
 // result is fixed (stable); the calls are compared as the set of elements
-// tested, each exactly once: the order of the tests without a buffer is
-// the implementation's.
+// tested, and the library's held to one test each (the standard's bound,
+// exactly N; libc++ tests some twice without a buffer): the order of the
+// tests without a buffer is the implementation's.
 struct algo_stable_partition {
     static const char* name() { return "segmented_stable_partition"; }
     static int variants() { return 4; }
@@ -428,7 +429,12 @@ struct algo_stable_partition {
             alloc_probe::fail_at(0);
             o.position = s.index_of(r);
         });
+        if (!Std) {
+            o.calls_over_bound = std::max(0L, static_cast<long>(o.calls.size()) -
+                                                  static_cast<long>(p.last - p.first));
+        }
         std::sort(o.calls.begin(), o.calls.end());
+        o.calls.erase(std::unique(o.calls.begin(), o.calls.end()), o.calls.end());
     }
 };
 
