@@ -191,6 +191,65 @@ TESSEL_BENCH_ALG(find_end, int(i), (f, l, pattern, pattern + 3))
     };
 TESSEL_BENCH_BACKWARD(find_last_if, find_if, is_zero())
 
+// ---- the edits in place -------------------------------------------------
+// remove_if, unique and partition change their input: each call first gives
+// the range its values back, by the same segmented_generate on both paths
+// (a flat-speed store, timed with the edit), so that every call edits the
+// same input. reverse and rotate need no such step: their work does not
+// depend on the values.
+struct parity_gen {
+    int i = 0;
+    int operator()() { return i++ & 1; }
+};
+struct pairs_gen {
+    int i = 0;
+    int operator()() { return i++ >> 1; }
+};
+#define TESSEL_BENCH_EDIT(NAME, GEN, VALUE, ARGS)                                                  \
+    struct alg_##NAME {                                                                            \
+        static const char* name() { return #NAME; }                                                \
+        static int value(std::size_t i) { return VALUE; }                                          \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It, lib_path) {                                 \
+            (void)n;                                                                               \
+            tc::segmented_generate(f, l, GEN());                                                   \
+            keep(tc::segmented_##NAME ARGS);                                                       \
+            clobber();                                                                             \
+        }                                                                                          \
+        template <class It>                                                                        \
+        static void run(It f, It l, std::size_t n, It, std_path) {                                 \
+            (void)n;                                                                               \
+            tc::segmented_generate(f, l, GEN());                                                   \
+            keep(std::NAME ARGS);                                                                  \
+            clobber();                                                                             \
+        }                                                                                          \
+    };
+// Every other element goes (or passes).
+TESSEL_BENCH_EDIT(remove_if, parity_gen, int(i & 1), (f, l, is_odd()))
+TESSEL_BENCH_EDIT(partition, parity_gen, int(i & 1), (f, l, is_odd()))
+// Every value twice in a row.
+TESSEL_BENCH_EDIT(unique, pairs_gen, int(i >> 1), (f, l))
+struct alg_reverse {
+    static const char* name() { return "reverse"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_reverse(f, l);
+        clobber();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::reverse(f, l);
+        clobber();
+    }
+};
+// 1 occurs every 1024 elements, followed by 2: every start fails on its
+// second element and the search runs to the end.
+const int absent_pattern[2] = {1, 0};
+TESSEL_BENCH_ALG(search, int(i & 1023), (f, l, absent_pattern, absent_pattern + 2))
+// A third of the range to the back.
+TESSEL_BENCH_ALG(rotate, int(i), (f, std::next(f, std::ptrdiff_t(n / 3)), l))
+
 // ---- the binary searches: lookups of keys in sorted values ---------------
 // One timed call is `lookups` searches over the whole range (values 0 ..
 // n-1), for keys spread over [0, n) by a fixed pseudo-random sequence that
@@ -415,6 +474,12 @@ void for_each_row(Visitor&& visit) {
     visit(row<alg_minmax_element>(), one_range_tag());
     visit(row<alg_adjacent_find>(), one_range_tag());
     visit(row<alg_is_partitioned>(), one_range_tag());
+    visit(row<alg_remove_if>(), one_range_tag());
+    visit(row<alg_unique>(), one_range_tag());
+    visit(row<alg_reverse>(), one_range_tag());
+    visit(row<alg_rotate>(), one_range_tag());
+    visit(row<alg_partition>(), one_range_tag());
+    visit(row<alg_search>(), one_range_tag());
     visit(row<alg_lower_bound>(), lookup_tag());
     visit(row<alg_upper_bound>(), lookup_tag());
     visit(row<alg_equal_range>(), lookup_tag());

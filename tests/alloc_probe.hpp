@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Replaces the global operator new and delete of one test program (include it
+// Replaces the global operator new and delete (and their non-throwing
+// forms) of one test program (include it
 // in exactly one translation unit): counts live allocations, checks that every
 // sized release names the allocated byte count, and throws std::bad_alloc at
 // the k-th allocation after it is armed. New memory is filled with a
@@ -96,6 +97,20 @@ void operator delete(void* p, std::size_t bytes) noexcept {
             ++c.size_mismatches;
         }
     }
+    operator delete(p);
+}
+
+// The non-throwing forms answer an armed failure with a null pointer (the
+// standard library's own may not go through the replaced operator new).
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     operator delete(p);
 }
 

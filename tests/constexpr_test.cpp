@@ -141,6 +141,67 @@ constexpr int walk_blocks() {
 }
 static_assert(walk_blocks() == 0, "the algorithms over a block container in a constant expression");
 
+// The edits in place and the searches for sequences; each edit over a fresh
+// range holding 1 .. 10.
+constexpr int walk_edits() {
+    int failures = 0;
+    {
+        blocks b;
+        failures += tc::segmented_remove_if(b.begin(), b.end(), is_odd) != b.begin() + 5;
+        failures += b.b0[1] != 2 || b.b1[0] != 6 || b.b1[2] != 10;
+    }
+    {
+        blocks b;
+        failures += tc::segmented_remove(b.begin(), b.end(), 4) != b.end() - 1;
+        failures += tc::segmented_unique(b.begin(), b.end()) != b.end() - 1; // 10, 10 at the end
+        failures += tc::segmented_unique(b.begin(), b.end(), next_up) != b.begin() + 5;
+    }
+    {
+        blocks b;
+        tc::segmented_reverse(b.begin(), b.end());
+        failures += b.b0[1] != 10 || b.b3[1] != 1 || b.b0[0] != 0;
+        failures += tc::segmented_rotate(b.begin(), b.begin() + 3, b.end()) != b.begin() + 7;
+        failures += b.b0[1] != 7 || b.b3[1] != 8;
+    }
+    {
+        blocks b;
+        const block_iterator p = tc::segmented_partition(b.begin(), b.end(), is_odd);
+        failures += p != b.begin() + 5 || !tc::segmented_is_partitioned(b.begin(), b.end(), is_odd);
+        tc::segmented_iota(b.begin(), b.end(), 100);
+        failures += b.b0[1] != 100 || b.b3[1] != 109;
+    }
+    {
+        blocks b;
+        failures += tc::segmented_shift_left(b.begin(), b.end(), 2) != b.begin() + 8;
+        failures += b.b0[1] != 3;
+    }
+    {
+        blocks b;
+        failures += tc::segmented_shift_right(b.begin(), b.end(), 2) != b.begin() + 2;
+        failures += b.b1[0] != 1 || b.b3[1] != 8;
+    }
+    blocks b;
+    const int straddling[] = {2, 3};
+    failures +=
+        tc::segmented_search(b.begin(), b.end(), straddling, straddling + 2) != b.begin() + 1;
+    failures += tc::segmented_search(b.begin(), b.end(), straddling, straddling + 2, same_parity) !=
+                b.begin() + 1;
+    const int set[] = {9, 5};
+    failures += tc::segmented_find_first_of(b.begin(), b.end(), set, set + 2) != b.begin() + 4;
+    int out[10] = {};
+    int other[10] = {};
+    failures += tc::segmented_reverse_copy(b.begin(), b.end(), out) != out + 10 || out[0] != 10;
+    failures += tc::segmented_rotate_copy(b.begin(), b.begin() + 8, b.end(), out) != out + 10 ||
+                out[0] != 9 || out[2] != 1;
+    failures +=
+        tc::segmented_unique_copy(b.begin(), b.end(), out, next_up) != out + 5 || out[1] != 3;
+    failures += tc::segmented_partition_copy(b.begin(), b.end(), out, other, is_odd) !=
+                    std::pair<int*, int*>(out + 5, other + 5) ||
+                out[4] != 9 || other[0] != 2;
+    return failures;
+}
+static_assert(walk_edits() == 0, "the edits in place in a constant expression");
+
 constexpr int twice(int x) {
     return 2 * x;
 }

@@ -31,6 +31,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <limits>
@@ -2548,6 +2551,56 @@ inline std::string failure_line(const algorithm& a, int v, case_params p) {
     shrink(a, v, p);
     return std::string(a.name) + " (" + a.variant(v) + ") over " + describe(p) + " [" +
            a.arguments(v, p) + "]: " + a.check(v, p);
+}
+
+// ---------------------------------------------------------------- driver
+
+inline unsigned long long setting(int argc, char** argv, const char* flag, const char* env,
+                                  unsigned long long fallback) {
+    for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], flag) == 0) {
+            return std::strtoull(argv[a + 1], nullptr, 0);
+        }
+    }
+    const char* e = std::getenv(env);
+    return e != nullptr && *e != '\0' ? std::strtoull(e, nullptr, 0) : fallback;
+}
+
+// The main of a differential test over `list`: --seed S, --cases N (or
+// TESSEL_DIFF_SEED, TESSEL_DIFF_CASES); case k uses the seed S + k. Returns
+// the exit status, 0 when no case differs.
+inline int run_cases(int argc, char** argv, const std::vector<algorithm>& list,
+                     const char* program) {
+    for (int a = 1; a < argc; a += 2) {
+        if (a + 1 == argc ||
+            (std::strcmp(argv[a], "--seed") != 0 && std::strcmp(argv[a], "--cases") != 0)) {
+            std::fprintf(stderr, "usage: %s [--seed S] [--cases N]\n", argv[0]);
+            return 2;
+        }
+    }
+    const unsigned long long seed = setting(argc, argv, "--seed", "TESSEL_DIFF_SEED", 20240611);
+    const unsigned long long cases = setting(argc, argv, "--cases", "TESSEL_DIFF_CASES", 1000);
+    const int most_reported = 10;
+
+    int failures = 0;
+    unsigned long long runs = 0;
+    for (unsigned long long k = 0; k != cases && failures < most_reported; ++k) {
+        chooser ch(seed + k);
+        const case_params p = draw_case(ch);
+        for (const algorithm& a : list) {
+            for (int v = 0; v != a.variants; ++v) {
+                ++runs;
+                if (a.check(v, p).empty()) {
+                    continue;
+                }
+                std::fprintf(stderr, "seed %llu: %s\n", seed + k, failure_line(a, v, p).c_str());
+                ++failures;
+            }
+        }
+    }
+    std::printf("%s: %llu cases from seed %llu, %llu runs, %d differences\n", program, cases, seed,
+                runs, failures);
+    return failures == 0 ? 0 : 1;
 }
 
 } // namespace differential

@@ -33,16 +33,19 @@
 #include <container/detail_algo/fill_n.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/find_end.hpp>
+#include <container/detail_algo/find_first_of.hpp>
 #include <container/detail_algo/find_last.hpp>
 #include <container/detail_algo/find_last_if.hpp>
 #include <container/detail_algo/for_each.hpp>
 #include <container/detail_algo/for_each_n.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/generate_n.hpp>
+#include <container/detail_algo/iota.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/minmax_element.hpp>
 #include <container/detail_algo/reduce.hpp>
 #include <container/detail_algo/replace.hpp>
+#include <container/detail_algo/search.hpp>
 
 // Over two ranges at once (the paired walk).
 #include <container/detail_algo/adjacent_difference.hpp>
@@ -51,11 +54,25 @@
 #include <container/detail_algo/inner_product.hpp>
 #include <container/detail_algo/lexicographical_compare.hpp>
 #include <container/detail_algo/mismatch.hpp>
+#include <container/detail_algo/partition_copy.hpp>
 #include <container/detail_algo/remove_copy.hpp>
 #include <container/detail_algo/replace_copy.hpp>
+#include <container/detail_algo/reverse_copy.hpp>
+#include <container/detail_algo/rotate_copy.hpp>
 #include <container/detail_algo/scan.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
 #include <container/detail_algo/transform.hpp>
 #include <container/detail_algo/transform_reduce.hpp>
+#include <container/detail_algo/unique_copy.hpp>
+
+// Edits in place through two positions at once (the two-position walks).
+#include <container/detail_algo/erase.hpp>
+#include <container/detail_algo/partition.hpp>
+#include <container/detail_algo/remove.hpp>
+#include <container/detail_algo/reverse.hpp>
+#include <container/detail_algo/rotate.hpp>
+#include <container/detail_algo/shift.hpp>
+#include <container/detail_algo/stable_partition.hpp>
+#include <container/detail_algo/unique.hpp>
 
 #endif

@@ -171,20 +171,6 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transfer_entry(It first, S last, Out resul
     return transfer_dispatch<Move>(first, end, result, takes_paired_walk<It, E>());
 }
 
-// The backward forms need the end as an iterator: a sentinel is walked to.
-template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline It end_position(It, It last) {
-    return last;
-}
-
-template <class It, class S>
-TESSEL_CONTAINER_CONSTEXPR inline It end_position(It first, S last) {
-    while (first != last) {
-        ++first;
-    }
-    return first;
-}
-
 template <bool Move, class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out transfer_backward_entry(It first, S last, Out d_last) {
     typedef range_entry<It, S> in;

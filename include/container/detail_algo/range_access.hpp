@@ -145,6 +145,21 @@ struct is_borrowed
                              > {
 };
 
+// The end of [first, last) as an iterator, for the algorithms that need
+// one (the backward forms, reverse, rotate): a sentinel is walked to.
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It end_position(It, It last) {
+    return last;
+}
+
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline It end_position(It first, S last) {
+    while (first != last) {
+        ++first;
+    }
+    return first;
+}
+
 } // namespace detail_algo
 } // namespace container
 } // namespace tessel

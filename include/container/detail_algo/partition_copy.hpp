@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+/// \file
+/// \brief `segmented_partition_copy`: copy each element of a range to one of
+/// two outputs, by a predicate.
+//
+// segmented_for_each with a visitor that holds both output positions: the
+// source is walked piece by piece, each the flat loop.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/for_each.hpp>
+#include <container/detail_algo/range_access.hpp>
+
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+template <class OutTrue, class OutFalse, class Pred>
+struct partition_copy_visitor {
+    OutTrue out_true;
+    OutFalse out_false;
+    Pred pred;
+    template <class T>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(const T& x) {
+        if (pred(x)) {
+            *out_true = x;
+            ++out_true;
+        } else {
+            *out_false = x;
+            ++out_false;
+        }
+    }
+};
+
+} // namespace detail_algo
+
+/// \ingroup modifying
+/// \brief Copies each element `x` of `[first, last)` to the output at
+/// `out_true` when `pred(x)` holds, to that at `out_false` otherwise;
+/// returns the ends of both outputs.
+/// \tparam It An input iterator.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel.
+/// \tparam OutTrue, OutFalse Output iterators.
+/// \tparam Pred A predicate; it is called on each element once, in order.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param out_true The output of the elements for which `pred` holds.
+/// \param out_false The output of the others.
+/// \param pred The predicate.
+/// \return The pair of output positions after the last element written to
+/// each.
+/// \pre Neither output overlaps the range.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and `N` assignments.
+/// \blockpath segmented_for_each()'s walk of the source.
+/// \nothrowown
+template <class It, class S, class OutTrue, class OutFalse, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline std::pair<OutTrue, OutFalse>
+segmented_partition_copy(It first, S last, OutTrue out_true, OutFalse out_false, Pred pred) {
+    const detail_algo::partition_copy_visitor<OutTrue, OutFalse, Pred> v = {out_true, out_false,
+                                                                            pred};
+    const detail_algo::partition_copy_visitor<OutTrue, OutFalse, Pred> r =
+        segmented_for_each(first, last, v);
+    return std::pair<OutTrue, OutFalse>(r.out_true, r.out_false);
+}
+
+/// \ingroup modifying
+/// \brief segmented_partition_copy(begin(r), end(r), out_true, out_false,
+/// pred).
+/// \param r The range.
+/// \param out_true The output of the elements for which `pred` holds.
+/// \param out_false The output of the others.
+/// \param pred The predicate.
+/// \return The pair of output ends.
+/// \par Complexity
+/// Exactly `N` applications of `pred`.
+/// \rangeform
+/// \nothrowown
+template <class R, class OutTrue, class OutFalse, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value, std::pair<OutTrue, OutFalse>>::type
+    segmented_partition_copy(R&& r, OutTrue out_true, OutFalse out_false, Pred pred) {
+    return segmented_partition_copy(detail_algo::range_begin(r), detail_algo::range_end(r),
+                                    out_true, out_false, pred);
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+/// \file
+/// \brief `segmented_remove`, `segmented_remove_if`: close up a range over
+/// the elements that equal a value (or satisfy a predicate), keeping the
+/// order of the others; the erase–remove idiom's first half.
+//
+// The first element to go is found with the segmented search; from there on
+// the read/write walk hands out runs of reads for which the write position,
+// one segment behind or in the same one, has room, and the flat loop moves
+// each kept element back. The value form is remove_if with an equality
+// predicate, so both share one loop.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_REMOVE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_REMOVE_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/find.hpp>
+#include <container/detail_algo/predicates.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk_inplace.hpp>
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Moves each element of [r, re) that the predicate does not remove to w on.
+template <class Pred>
+struct remove_step {
+    Pred& pred;
+    template <class R, class E, class W>
+    TESSEL_CONTAINER_CONSTEXPR W operator()(R r, E re, W w) {
+        for (; r != re; ++r) {
+            if (!pred(*r)) {
+                *w = std::move(*r);
+                ++w;
+            }
+        }
+        return w;
+    }
+};
+
+template <class It, class S, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It remove_if_entry(It first, S last, Pred& pred) {
+    first = segmented_find_if(first, last, pred);
+    if (first == last) {
+        return first;
+    }
+    It r = first;
+    ++r;
+    remove_step<Pred> step = {pred};
+    return read_write_walk_or_loop(r, last, first, step);
+}
+
+} // namespace detail_algo
+
+/// \ingroup modifying
+/// \brief Removes the elements of `[first, last)` for which `pred` holds:
+/// moves the others, in order, to the front of the range and returns the end
+/// of what they fill.
+///
+/// `pred` is applied to each element once, front to back; the calls go to
+/// the one object passed.
+///
+/// \tparam It A forward iterator whose elements are move-assignable.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`.
+/// \tparam Pred A predicate callable with the result of `*first`.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param pred The predicate that selects the elements to remove.
+/// \return The end of the elements kept. The elements from there to `last`
+/// are valid but unspecified (moved from).
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` move assignments.
+/// \blockpath The write position trails the read one, a segment behind or
+/// in the same one; each run of reads that the write segment has room for
+/// is the plain loop.
+/// \nothrowown If a call or a move throws, the range holds every element
+/// once, some perhaps moved from.
+template <class It, class S, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_remove_if(It first, S last, Pred pred) {
+    typedef detail_algo::range_entry<It, S> in;
+    return detail_algo::remove_if_entry(first, in::end(first, last), pred);
+}
+
+/// \ingroup modifying
+/// \brief Removes the elements of `[first, last)` that equal `value`:
+/// segmented_remove_if with `x == value`.
+///
+/// \tparam It A forward iterator whose elements are move-assignable and
+/// compare with a `const T&` by `==`.
+/// \tparam S The type of the end, as for segmented_remove_if().
+/// \tparam T The type of the value.
+/// \param first The first position of the range.
+/// \param last The end of the range.
+/// \param value The value to remove; taken by reference and read at each
+/// comparison (it may be an element of the range, as with std::remove).
+/// \return The end of the elements kept.
+/// \pre `[first, last)` is a valid range.
+/// \par Complexity
+/// Exactly `N` comparisons and at most `N` move assignments.
+/// \blockpath
+/// \nothrowown
+template <class It, class S, class T>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_remove(It first, S last, const T& value) {
+    return segmented_remove_if(first, last, detail_algo::equal_to_value<T>{value});
+}
+
+/// \ingroup modifying
+/// \brief Removes the elements of the range `r` for which `pred` holds:
+/// segmented_remove_if(begin(r), end(r), pred).
+///
+/// The position returned points into `r`, which must be an lvalue or a
+/// borrowed range; any other rvalue is refused at compile time.
+/// \tparam R A range of move-assignable elements.
+/// \tparam Pred As for the iterator form.
+/// \param r The range.
+/// \param pred The predicate that selects the elements to remove.
+/// \return The end of the elements kept, a position in `r`.
+/// \par Complexity
+/// Exactly `N` applications of `pred` and at most `N` move assignments.
+/// \rangeform
+/// \nothrowown
+template <class R, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_remove_if(R&& r, Pred pred) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_remove_if: the position returned would dangle in a temporary range");
+    return segmented_remove_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
+}
+
+/// \ingroup modifying
+/// \brief Removes the elements of the range `r` that equal `value`:
+/// segmented_remove(begin(r), end(r), value).
+///
+/// \tparam R A range of move-assignable elements (an lvalue or a borrowed
+/// range).
+/// \tparam T The type of the value.
+/// \param r The range.
+/// \param value The value to remove.
+/// \return The end of the elements kept, a position in `r`.
+/// \par Complexity
+/// Exactly `N` comparisons and at most `N` move assignments.
+/// \rangeform
+/// \nothrowown
+template <class R, class T>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_remove(R&& r, const T& value) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_remove: the position returned would dangle in a temporary range");
+    return segmented_remove(detail_algo::range_begin(r), detail_algo::range_end(r), value);
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+/// \file
+/// \brief `segmented_rotate`: move the elements of `[middle, last)` to the
+/// front of `[first, last)`, ahead of those of `[first, middle)`, in place.
+//
+// Random access: the shorter block is carried along the longer one by swaps
+// with its neighbour k places on, one pass a block (the second side of the
+// paired walk running k ahead of the first, forward when the left block is
+// the shorter, backward otherwise), and what remains is a smaller rotation
+// of the tail (or head) of k elements; as with std::rotate, at most N swaps.
+// Other iterators: the blocks are exchanged with the bounded paired walk
+// until both are used up (at most N swaps as well).
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/swap_ranges.hpp>
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Backward swaps: the run [a, ae) against the one ending at be, from the
+// back; returns where the second run starts.
+struct swap_backward_step {
+    template <class LA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR LB operator()(LA a, LA ae, LB be) {
+        while (ae != a) {
+            --ae;
+            --be;
+            swap_elements(ae, be);
+        }
+        return be;
+    }
+};
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
+                                                   std::random_access_iterator_tag) {
+    typedef typename std::iterator_traits<It>::difference_type D;
+    D n = last - first;
+    D k = middle - first;
+    const It ret = first + (last - middle);
+    It p = first;
+    while (k != 0 && k != n) {
+        if (k < n - k) {
+            // The left block carried to the right by n - k swaps.
+            swap_ranges_step step;
+            paired_walk(p, p + (n - k), p + k, unbounded(), step);
+            p += n - k;
+            n %= k;
+            if (n == 0) {
+                break;
+            }
+            D t = n;
+            n = k;
+            k = t;
+            k = n - k;
+        } else {
+            k = n - k;
+            // The right block carried to the left, from the back.
+            swap_backward_step step;
+            paired_walk_backward(p, p + (n - k), unbounded(), p + n, step);
+            n %= k;
+            if (n == 0) {
+                break;
+            }
+            D t = n;
+            n = k;
+            k = t;
+        }
+    }
+    return ret;
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
+                                                   std::forward_iterator_tag) {
+    It ret = last;
+    bool found = false;
+    while (first != middle && middle != last) {
+        const std::pair<It, It> r = swap_ranges_bounded(first, middle, middle, last,
+                                                        both_take_paired_walk<It, It, It, It>());
+        if (r.second == last && !found) {
+            ret = r.first;
+            found = true;
+        }
+        if (r.first == middle) { // the left block used up: its place is taken
+            first = middle;
+            middle = r.second;
+        } else { // the right block used up
+            first = r.first;
+        }
+    }
+    return ret;
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_entry(It first, It middle, It last) {
+    if (first == middle) {
+        return last;
+    }
+    if (middle == last) {
+        return first;
+    }
+    typedef typename category_of<It>::type C;
+    typedef typename std::conditional<is_random_access<C>::value, std::random_access_iterator_tag,
+                                      std::forward_iterator_tag>::type path;
+    return rotate_blocks(first, middle, last, path());
+}
+
+} // namespace detail_algo
+
+/// \ingroup modifying
+/// \brief Rotates `[first, last)` so that `middle` becomes its first
+/// element; returns where `first`'s element went, `first + (last - middle)`.
+///
+/// \tparam It A forward iterator whose elements are swappable.
+/// \tparam S The type of the end: `It`, the other of an
+/// `iterator`/`const_iterator` pair, or a sentinel that compares with `It`
+/// (the end is then found first).
+/// \param first The first position of the range.
+/// \param middle The element that comes first.
+/// \param last The end of the range.
+/// \return `first + (last - middle)`; `last` when `first == middle`,
+/// `first` when `middle == last`.
+/// \pre `[first, middle)` and `[middle, last)` are valid ranges.
+/// \par Complexity
+/// At most `N` swaps.
+/// \blockpath The blocks are swapped with the paired walk (random access:
+/// the shorter block carried along the longer, one flat loop per pair of
+/// pieces).
+/// \nothrowown If a swap throws, the range holds every element once.
+template <class It, class S>
+TESSEL_CONTAINER_CONSTEXPR inline It segmented_rotate(It first, It middle, S last) {
+    typedef detail_algo::range_entry<It, S> in;
+    const It end = detail_algo::end_position(middle, in::end(first, last));
+    return detail_algo::rotate_entry(first, middle, end);
+}
+
+/// \ingroup modifying
+/// \brief segmented_rotate(begin(r), middle, end(r)).
+///
+/// \tparam R A range of swappable elements (an lvalue or a borrowed range).
+/// \param r The range.
+/// \param middle The element of `r` that comes first.
+/// \return Where the first element of `r` went, a position in `r`.
+/// \par Complexity
+/// At most `N` swaps.
+/// \rangeform
+/// \nothrowown
+template <class R>
+TESSEL_CONTAINER_CONSTEXPR inline
+    typename std::enable_if<detail_algo::is_range<R>::value,
+                            typename detail_algo::range_iterator<R>::type>::type
+    segmented_rotate(R&& r, typename detail_algo::range_iterator<R>::type middle) {
+    static_assert(detail_algo::is_borrowed<R>::value,
+                  "segmented_rotate: the position returned would dangle in a temporary range");
+    return segmented_rotate(detail_algo::range_begin(r), middle, detail_algo::range_end(r));
+}
+
+} // namespace container
+} // namespace tessel
+
+#endif
