@@ -103,7 +103,7 @@ template <class It, class S, class PatIt, class PatEnd, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, S last, PatIt s_first,
                                                       PatEnd s_last, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
-    const detail_algo::find_end_user_pred<Pred> comp = {pred};
+    const detail_algo::find_end_user_pred<Pred> comp = {&pred};
     return detail_algo::search_scan(first, in::end(first, last), s_first, s_last, comp);
 }
 
