@@ -186,6 +186,8 @@ constexpr int walk_edits() {
         tc::segmented_search(b.begin(), b.end(), straddling, straddling + 2) != b.begin() + 1;
     failures += tc::segmented_search(b.begin(), b.end(), straddling, straddling + 2, same_parity) !=
                 b.begin() + 1;
+    failures += tc::segmented_search_n(b.begin(), b.end(), 1, 3) != b.begin() + 2;
+    failures += tc::segmented_search_n(b.begin(), b.end(), 3, 4, less) != b.begin(); // 1, 2 | 3
     const int set[] = {9, 5};
     failures += tc::segmented_find_first_of(b.begin(), b.end(), set, set + 2) != b.begin() + 4;
     int out[10] = {};

@@ -438,6 +438,47 @@ struct algo_stable_partition {
     }
 };
 
+// count (negative ones included) elements equal to old_value, or of its
+// parity; the standard bounds the calls (at most N, each element once at
+// most) but not their order (libstdc++ skips ahead over random-access
+// ranges): the library's are held to the bound.
+struct algo_search_n {
+    static const char* name() { return "segmented_search_n"; }
+    static int variants() { return 8; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + (v / 4 != 0 ? ", same parity" : ", ==") + ", " +
+               count_name((v / 2) % 2);
+    }
+    static std::string arguments(int, const case_params& p) {
+        return "count " + std::to_string(p.count) + ", value " + std::to_string(p.old_value);
+    }
+    template <bool Std, class Sub>
+    static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        const same_parity pred = {log_of(s, o)};
+        with_count((v / 2) % 2, p.count, [&](auto n) {
+            with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+                const auto l = unwrap(first, last);
+                o.position = s.index_of(
+                    v / 4 != 0 ? (Std ? std::search_n(first, l, n, p.old_value, pred)
+                                      : tc::segmented_search_n(first, last, n, p.old_value, pred))
+                               : (Std ? std::search_n(first, l, n, p.old_value)
+                                      : tc::segmented_search_n(first, last, n, p.old_value)));
+            });
+        });
+        if (!Std) {
+            std::vector<long> tested;
+            for (std::size_t k = 0; k < o.calls.size(); k += 2) {
+                tested.push_back(o.calls[k]);
+            }
+            std::sort(tested.begin(), tested.end());
+            const long repeated =
+                static_cast<long>(tested.end() - std::unique(tested.begin(), tested.end()));
+            o.calls_over_bound = repeated;
+        }
+        o.calls.clear();
+    }
+};
+
 const std::vector<algorithm>& edit_algorithms() {
     static const std::vector<algorithm> all = {
         entry<algo_remove>(),      entry<algo_remove_if>(),      entry<algo_unique>(),
@@ -445,6 +486,7 @@ const std::vector<algorithm>& edit_algorithms() {
         entry<algo_search>(),      entry<algo_unique_copy>(),    entry<algo_reverse_copy>(),
         entry<algo_rotate_copy>(), entry<algo_partition_copy>(), entry<algo_iota>(),
         entry<algo_shift>(),       entry<algo_find_first_of>(),  entry<algo_stable_partition>(),
+        entry<algo_search_n>(),
     };
     return all;
 }

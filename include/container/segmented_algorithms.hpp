@@ -46,6 +46,7 @@
 #include <container/detail_algo/reduce.hpp>
 #include <container/detail_algo/replace.hpp>
 #include <container/detail_algo/search.hpp>
+#include <container/detail_algo/search_n.hpp>
 
 // Over two ranges at once (the paired walk).
 #include <container/detail_algo/adjacent_difference.hpp>

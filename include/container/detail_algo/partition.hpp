@@ -22,6 +22,8 @@
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <type_traits>
 
@@ -58,17 +60,11 @@ struct partition_exchange_step {
             held = false;
         }
     }
+    // One flat range left: the exchange for the element held, then the
+    // standard algorithm's own loop (the same exchanges).
     template <class L>
     TESSEL_CONTAINER_CONSTEXPR L meet(L first, L last) {
-        for (;;) {
-            if (!held) {
-                while (first != last && pred(*first)) {
-                    ++first;
-                }
-                if (first == last) {
-                    return first;
-                }
-            }
+        if (held) {
             held = false;
             do {
                 if (first == --last) {
@@ -78,6 +74,7 @@ struct partition_exchange_step {
             swap_elements(first, last);
             ++first;
         }
+        return std::partition(first, last, std::ref(pred));
     }
 };
 

@@ -8,8 +8,9 @@
 // paired walk running k ahead of the first, forward when the left block is
 // the shorter, backward otherwise), and what remains is a smaller rotation
 // of the tail (or head) of k elements; as with std::rotate, at most N swaps.
-// Other iterators: the blocks are exchanged with the bounded paired walk
-// until both are used up (at most N swaps as well).
+// Other segmented iterators: the blocks are exchanged with the bounded
+// paired walk until both are used up (at most N swaps as well). A flat
+// range is std::rotate's.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 
@@ -19,6 +20,7 @@
 #include <container/detail_algo/segmented_walk2.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
 
+#include <algorithm>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -102,6 +104,22 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
     return ret;
 }
 
+// Flat: the standard algorithm is the loop.
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
+                                                   non_segmented_iterator_tag) {
+    return std::rotate(first, middle, last);
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
+                                                   segmented_iterator_tag) {
+    typedef typename category_of<It>::type C;
+    typedef typename std::conditional<is_random_access<C>::value, std::random_access_iterator_tag,
+                                      std::forward_iterator_tag>::type path;
+    return rotate_blocks(first, middle, last, path());
+}
+
 template <class It>
 TESSEL_CONTAINER_CONSTEXPR inline It rotate_entry(It first, It middle, It last) {
     if (first == middle) {
@@ -110,10 +128,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_entry(It first, It middle, It last) 
     if (middle == last) {
         return first;
     }
-    typedef typename category_of<It>::type C;
-    typedef typename std::conditional<is_random_access<C>::value, std::random_access_iterator_tag,
-                                      std::forward_iterator_tag>::type path;
-    return rotate_blocks(first, middle, last, path());
+    return rotate_blocks(first, middle, last, typename segmentation_of<It>::type());
 }
 
 } // namespace detail_algo

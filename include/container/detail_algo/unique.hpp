@@ -18,6 +18,8 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -45,8 +47,14 @@ struct unique_step {
     }
 };
 
+// A flat range of one iterator type: the standard algorithm is the loop.
+template <class It, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, It last, Pred& pred, std::true_type) {
+    return std::unique(first, last, std::ref(pred));
+}
+
 template <class It, class S, class Pred>
-TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, S last, Pred& pred) {
+TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, S last, Pred& pred, std::false_type) {
     first = segmented_adjacent_find(first, last, pred);
     if (first == last) {
         return first;
@@ -57,6 +65,12 @@ TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, S last, Pred& pred) 
     It r = first;
     ++r;
     return read_write_walk_or_loop(r, last, first, step);
+}
+
+template <class It, class S, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, S last, Pred& pred) {
+    return unique_entry(first, last, pred, std::integral_constant < bool,
+                        std::is_same<It, S>::value && !is_segmented_tag<It>::value > ());
 }
 
 } // namespace detail_algo
