@@ -42,6 +42,17 @@ TESSEL_CONTAINER_CONSTEXPR inline bool in_constant_evaluation() noexcept {
 #endif
 }
 
+// The object's own address, whatever its operator& (std::addressof without
+// <memory>).
+template <class T>
+TESSEL_CONTAINER_CONSTEXPR inline T* address_of(T& x) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_addressof(x);
+#else
+    return reinterpret_cast<T*>(&const_cast<char&>(reinterpret_cast<const volatile char&>(x)));
+#endif
+}
+
 } // namespace detail_algo
 } // namespace container
 } // namespace tessel

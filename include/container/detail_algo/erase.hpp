@@ -14,7 +14,7 @@
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/remove.hpp>
 
-#include <iterator>
+#include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
 #include <utility>
 

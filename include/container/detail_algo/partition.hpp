@@ -22,9 +22,8 @@
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
 
-#include <algorithm>
-#include <functional>
-#include <iterator>
+#include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/standard_loops.hpp>
 #include <type_traits>
 
 namespace tessel {
@@ -74,7 +73,7 @@ struct partition_exchange_step {
             swap_elements(first, last);
             ++first;
         }
-        return std::partition(first, last, std::ref(pred));
+        return std::partition(first, last, make_by_ref(pred));
     }
 };
 

@@ -16,7 +16,7 @@
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
 
-#include <iterator>
+#include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
 
 namespace tessel {

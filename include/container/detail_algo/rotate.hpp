@@ -20,8 +20,8 @@
 #include <container/detail_algo/segmented_walk2.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
 
-#include <algorithm>
-#include <iterator>
+#include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/standard_loops.hpp>
 #include <type_traits>
 #include <utility>
 

@@ -43,7 +43,7 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <iterator>
+#include <container/detail_algo/iterator_base.hpp>
 #include <limits>
 
 #include <type_traits>

@@ -17,7 +17,7 @@
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/rotate.hpp>
 
-#include <iterator>
+#include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
 
 namespace tessel {

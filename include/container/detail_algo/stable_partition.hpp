@@ -21,8 +21,8 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 
+#include <container/detail_algo/iterator_base.hpp>
 #include <cstddef>
-#include <iterator>
 #include <new>
 #include <type_traits>
 #include <utility>

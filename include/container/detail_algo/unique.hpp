@@ -18,10 +18,8 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 
-#include <algorithm>
-#include <functional>
-#include <iterator>
-#include <memory>
+#include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/standard_loops.hpp>
 #include <type_traits>
 #include <utility>
 
@@ -39,7 +37,7 @@ struct unique_step {
         for (; r != re; ++r) {
             if (!pred(*kept, *r)) {
                 *w = std::move(*r);
-                kept = std::addressof(*w);
+                kept = address_of(*w);
                 ++w;
             }
         }
@@ -50,7 +48,7 @@ struct unique_step {
 // A flat range of one iterator type: the standard algorithm is the loop.
 template <class It, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, It last, Pred& pred, std::true_type) {
-    return std::unique(first, last, std::ref(pred));
+    return std::unique(first, last, make_by_ref(pred));
 }
 
 template <class It, class S, class Pred>
@@ -60,7 +58,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, S last, Pred& pred, 
         return first;
     }
     typedef typename std::remove_reference<typename std::iterator_traits<It>::reference>::type E;
-    unique_step<Pred, E> step = {pred, std::addressof(*first)};
+    unique_step<Pred, E> step = {pred, address_of(*first)};
     ++first; // the first duplicate: the write position
     It r = first;
     ++r;

@@ -15,8 +15,7 @@
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 
-#include <iterator>
-#include <memory>
+#include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
 
 namespace tessel {
@@ -37,7 +36,7 @@ struct unique_copy_test {
         if (state->kept != nullptr && state->pred(*state->kept, x)) {
             return false;
         }
-        state->kept = std::addressof(x);
+        state->kept = address_of(x);
         return true;
     }
 };
