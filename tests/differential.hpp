@@ -2395,62 +2395,22 @@ algorithm entry() {
     return a;
 }
 
+// The algorithms, compiled in three translation units (the instantiations
+// of a whole list take one compiler several minutes):
+// differential_one_range.cpp, differential_searches.cpp and
+// differential_two_ranges.cpp.
+std::vector<algorithm> one_range_algorithms();
+std::vector<algorithm> search_algorithms();
+std::vector<algorithm> two_range_algorithms();
+
 inline const std::vector<algorithm>& algorithms() {
-    static const std::vector<algorithm> all = {
-        entry<algo_for_each>(),
-        entry<algo_fill>(),
-        entry<algo_generate>(),
-        entry<algo_fill_n>(),
-        entry<algo_generate_n>(),
-        entry<algo_replace>(),
-        entry<algo_replace_if>(),
-        entry<algo_is_sorted>(),
-        entry<algo_is_sorted_until>(),
-        entry<algo_copy_if>(),
-        entry<algo_find_end>(),
-        entry<algo_find_last_if>(),
-        // Counts, searches, folds and extremes over one range.
-        entry<algo_count>(),
-        entry<algo_count_if>(),
-        entry<algo_find>(),
-        entry<algo_find_if>(),
-        entry<algo_find_if_not>(),
-        entry<algo_find_last>(),
-        entry<algo_all_any_none>(),
-        entry<algo_for_each_n>(),
-        entry<algo_accumulate>(),
-        entry<algo_reduce>(),
-        entry<algo_min_max_element>(),
-        entry<algo_minmax_element>(),
-        entry<algo_adjacent_find>(),
-        entry<algo_find_end_pred>(),
-        // Binary searches and partitions.
-        entry<algo_lower_bound>(),
-        entry<algo_upper_bound>(),
-        entry<algo_equal_range>(),
-        entry<algo_binary_search>(),
-        entry<algo_partition_point>(),
-        entry<algo_is_partitioned>(),
-        // Over two ranges.
-        entry<algo_copy>(),
-        entry<algo_copy_n>(),
-        entry<algo_copy_backward>(),
-        entry<algo_move>(),
-        entry<algo_move_backward>(),
-        entry<algo_transform>(),
-        entry<algo_swap_ranges>(),
-        entry<algo_equal>(),
-        entry<algo_mismatch>(),
-        entry<algo_lexicographical_compare>(),
-        entry<algo_replace_copy>(),
-        entry<algo_remove_copy>(),
-        entry<algo_partial_sum>(),
-        entry<algo_adjacent_difference>(),
-        entry<algo_inner_product>(),
-        entry<algo_transform_reduce2>(),
-        entry<algo_inclusive_scan>(),
-        entry<algo_exclusive_scan>(),
-    };
+    static const std::vector<algorithm> all = [] {
+        std::vector<algorithm> list = one_range_algorithms();
+        for (const std::vector<algorithm>& more : {search_algorithms(), two_range_algorithms()}) {
+            list.insert(list.end(), more.begin(), more.end());
+        }
+        return list;
+    }();
     return all;
 }
 
