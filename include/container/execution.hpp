@@ -23,6 +23,11 @@
 /// called concurrently, and with `par` an output must not overlap the input
 /// unless the algorithm allows it (the scans and transform allow the output
 /// to be the source).
+
+/// \defgroup parallel Parallel
+/// \brief The execution-policy overloads of `<container/execution.hpp>`:
+/// runs of whole segments on oneTBB's threads.
+
 #ifndef TESSEL_CONTAINER_EXECUTION_HPP
 #define TESSEL_CONTAINER_EXECUTION_HPP
 
@@ -33,9 +38,6 @@
 #include <version>
 
 #if defined(__cpp_lib_execution)
-/// \defgroup parallel Parallel
-/// \brief The execution-policy overloads of `<container/execution.hpp>`:
-/// runs of whole segments on oneTBB's threads.
 #include <container/detail_algo/parallel_modifying.hpp>
 #include <container/detail_algo/parallel_numeric.hpp>
 #include <container/detail_algo/parallel_scan.hpp>
