@@ -32,6 +32,18 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 #define TESSEL_CONTAINER_PARALLEL_ON 1
+// Under ThreadSanitizer: oneTBB's hand-offs, made in a library built without
+// it, are told to it (see run_tasks).
+#if defined(__SANITIZE_THREAD__)
+#define TESSEL_CONTAINER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TESSEL_CONTAINER_TSAN 1
+#endif
+#endif
+#if defined(TESSEL_CONTAINER_TSAN)
+#include <sanitizer/tsan_interface.h>
+#endif
 #else
 #define TESSEL_CONTAINER_PARALLEL_ON 0
 #endif
@@ -99,12 +111,29 @@ inline bool split_for_tasks(It first, It last, par_split<It>& split) {
 template <class Task>
 inline void run_tasks(std::size_t runs, const Task& task) {
 #if TESSEL_CONTAINER_PARALLEL_ON
+    // What oneTBB guarantees, for ThreadSanitizer: the caller's writes
+    // happen before every task, every task before the return. Tasks get no
+    // order among themselves, so a race between two runs is still seen.
+    char start = 0, done = 0;
+#if defined(TESSEL_CONTAINER_TSAN)
+    __tsan_release(&start);
+#endif
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, runs, 1),
-                      [&task](const tbb::blocked_range<std::size_t>& r) noexcept {
+                      [&](const tbb::blocked_range<std::size_t>& r) noexcept {
+#if defined(TESSEL_CONTAINER_TSAN)
+                          __tsan_acquire(&start);
+#endif
                           for (std::size_t k = r.begin(); k != r.end(); ++k) {
                               task(k);
                           }
+#if defined(TESSEL_CONTAINER_TSAN)
+                          __tsan_release(&done);
+#endif
                       });
+#if defined(TESSEL_CONTAINER_TSAN)
+    __tsan_acquire(&done);
+#endif
+    (void)start, (void)done;
 #else
     for (std::size_t k = 0; k != runs; ++k) {
         task(k);
