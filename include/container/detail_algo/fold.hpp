@@ -11,6 +11,8 @@
 
 #include <container/detail_algo/constexpr.hpp>
 
+#include <utility>
+
 namespace tessel {
 namespace container {
 namespace detail_algo {
@@ -26,6 +28,15 @@ inline T& fold_arg(T& acc) noexcept {
     return acc;
 }
 #endif
+
+// The transform of reduce and of the plain scans: the element itself,
+// forwarded as it is.
+struct identity_transform {
+    template <class U>
+    TESSEL_CONTAINER_CONSTEXPR U&& operator()(U&& x) const {
+        return std::forward<U>(x);
+    }
+};
 
 struct op_plus {
     template <class X, class Y>

@@ -23,6 +23,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/default_plus.hpp>
+#include <container/detail_algo/fold.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -35,14 +36,6 @@
 namespace tessel {
 namespace container {
 namespace detail_algo {
-
-// The transform of reduce: the element itself, forwarded as it is.
-struct identity_transform {
-    template <class U>
-    TESSEL_CONTAINER_CONSTEXPR U&& operator()(U&& x) const {
-        return std::forward<U>(x);
-    }
-};
 
 // Plain left fold.
 template <class It, class S, class T, class R, class U>

@@ -72,15 +72,29 @@ TESSEL_CONTAINER_CONSTEXPR inline Out inclusive_fold(It first, E end, Out result
     return paired_walk_or_loop(first, end, result, step).second;
 }
 
-// Without an initial value the first element starts the fold.
-template <bool Moved, class It, class S, class Out, class Op>
-TESSEL_CONTAINER_CONSTEXPR inline Out inclusive_entry(It first, S last, Out result, Op& op) {
+// The transform scans' operation: op(acc, transform(x)).
+template <class Op, class U>
+struct transformed_op {
+    Op& op;
+    U& transform;
+    template <class A, class X>
+    TESSEL_CONTAINER_CONSTEXPR auto operator()(A&& acc, X&& x)
+        -> decltype(op(std::forward<A>(acc), transform(std::forward<X>(x)))) {
+        return op(std::forward<A>(acc), transform(std::forward<X>(x)));
+    }
+};
+
+// Without an initial value the first element starts the fold, as a T made
+// from start(*first).
+template <bool Moved, class T, class It, class S, class Out, class Op, class U>
+TESSEL_CONTAINER_CONSTEXPR inline Out inclusive_entry(It first, S last, Out result, Op& op,
+                                                      U& start) {
     typedef range_entry<It, S> in;
     const typename in::end_type end = in::end(first, last);
     if (first == end) {
         return result;
     }
-    typename std::iterator_traits<It>::value_type acc = *first;
+    T acc = start(*first);
     *result = acc;
     ++first;
     ++result;
@@ -105,7 +119,9 @@ TESSEL_CONTAINER_CONSTEXPR inline Out inclusive_entry(It first, S last, Out resu
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Out result) {
     detail_algo::op_plus op;
-    return detail_algo::inclusive_entry<true>(first, last, result, op);
+    detail_algo::identity_transform same;
+    return detail_algo::inclusive_entry<true, typename std::iterator_traits<It>::value_type>(
+        first, last, result, op, same);
 }
 
 /// \ingroup numeric
@@ -123,7 +139,9 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Ou
 /// \nothrowown
 template <class It, class S, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Out result, Op op) {
-    return detail_algo::inclusive_entry<true>(first, last, result, op);
+    detail_algo::identity_transform same;
+    return detail_algo::inclusive_entry<true, typename std::iterator_traits<It>::value_type>(
+        first, last, result, op, same);
 }
 
 /// \ingroup numeric
@@ -142,7 +160,9 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_partial_sum(It first, S last, Ou
 template <class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result) {
     detail_algo::op_plus op;
-    return detail_algo::inclusive_entry<false>(first, last, result, op);
+    detail_algo::identity_transform same;
+    return detail_algo::inclusive_entry<false, typename std::iterator_traits<It>::value_type>(
+        first, last, result, op, same);
 }
 
 /// \ingroup numeric
@@ -160,7 +180,9 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last,
 template <class It, class S, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_inclusive_scan(It first, S last, Out result,
                                                                Op op) {
-    return detail_algo::inclusive_entry<false>(first, last, result, op);
+    detail_algo::identity_transform same;
+    return detail_algo::inclusive_entry<false, typename std::iterator_traits<It>::value_type>(
+        first, last, result, op, same);
 }
 
 /// \ingroup numeric
@@ -224,6 +246,74 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_exclusive_scan(It first, S last,
                                                                T init) {
     detail_algo::op_plus op;
     return segmented_exclusive_scan(first, last, result, init, op);
+}
+
+/// \ingroup numeric
+/// \brief Writes the inclusive scan by `op` of `transform(x)` for every
+/// element `x` of `[first, last)` to the output at `result`: the left fold
+/// `acc = op(acc, transform(x))`, started from `transform(*first)`.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param op The binary operation.
+/// \param transform The unary operation applied to each element once.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N` applications of `transform`, `N - 1` of `op` and `N`
+/// assignments (none when empty).
+/// \blockpath
+/// \nothrowown
+template <class It, class S, class Out, class Op, class U>
+TESSEL_CONTAINER_CONSTEXPR inline Out
+segmented_transform_inclusive_scan(It first, S last, Out result, Op op, U transform) {
+    typedef typename std::decay<decltype(transform(*first))>::type T;
+    detail_algo::transformed_op<Op, U> fold = {op, transform};
+    return detail_algo::inclusive_entry<false, T>(first, last, result, fold, transform);
+}
+
+/// \ingroup numeric
+/// \brief Writes the inclusive scan by `op` of `transform(x)` for every
+/// element `x` of `[first, last)`, starting from `init`, to the output at
+/// `result`: the left fold `acc = op(acc, transform(x))` with `acc = init`.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param op The binary operation.
+/// \param transform The unary operation applied to each element once.
+/// \param init The initial value of the accumulator.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N` applications of `transform` and of `op`, and `N` assignments.
+/// \blockpath
+/// \nothrowown
+template <class It, class S, class Out, class Op, class U, class T>
+TESSEL_CONTAINER_CONSTEXPR inline Out
+segmented_transform_inclusive_scan(It first, S last, Out result, Op op, U transform, T init) {
+    typedef detail_algo::range_entry<It, S> in;
+    detail_algo::transformed_op<Op, U> fold = {op, transform};
+    return detail_algo::inclusive_fold<false>(first, in::end(first, last), result, init, fold);
+}
+
+/// \ingroup numeric
+/// \brief Writes the exclusive scan by `op` of `transform(x)` for every
+/// element `x` of `[first, last)`, starting from `init`, to the output at
+/// `result`: each output is the fold of the transformed elements before it.
+/// \param first The first position of the source.
+/// \param last The end of the source.
+/// \param result The first position of the output (it may be `first`).
+/// \param init The initial value of the accumulator.
+/// \param op The binary operation.
+/// \param transform The unary operation applied to each element once.
+/// \return `result` advanced by the length of the source.
+/// \par Complexity
+/// Exactly `N` applications of `transform` and of `op`, and `N` assignments.
+/// \blockpath
+/// \nothrowown
+template <class It, class S, class Out, class T, class Op, class U>
+TESSEL_CONTAINER_CONSTEXPR inline Out
+segmented_transform_exclusive_scan(It first, S last, Out result, T init, Op op, U transform) {
+    detail_algo::transformed_op<Op, U> fold = {op, transform};
+    return segmented_exclusive_scan(first, last, result, std::move(init), fold);
 }
 
 } // namespace container
