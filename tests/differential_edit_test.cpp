@@ -458,6 +458,13 @@ struct algo_search_n {
         with_count((v / 2) % 2, p.count, [&](auto n) {
             with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
                 const auto l = unwrap(first, last);
+                // For count <= 0 the answer is first; libc++ 19's search_n reads
+                // past the end of the range for a negative count, so the
+                // reference takes that answer from the rule, not from the call.
+                if (Std && !(n > 0)) {
+                    o.position = s.index_of(first);
+                    return;
+                }
                 o.position = s.index_of(
                     v / 4 != 0 ? (Std ? std::search_n(first, l, n, p.old_value, pred)
                                       : tc::segmented_search_n(first, last, n, p.old_value, pred))
