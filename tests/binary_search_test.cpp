@@ -8,6 +8,7 @@
 #include "seg_vector.hpp"
 
 #include <container/adapters/joined.hpp>
+#include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
 #include <container/segmented_algorithms.hpp>
 
@@ -73,66 +74,69 @@ std::vector<It> positions(It first, It last) {
     return pos;
 }
 
-// Every search over every sub-range of [first, last) (sorted values) and
-// every key from below the smallest value to above the largest: the
-// standard algorithm's answer over a flat copy, and at most
-// ceil(log2(n)) + 1 comparisons per search of n elements (twice that for
-// equal_range, one more for binary_search), whatever the layout.
+// Every search over the sub-range [pos[i], pos[j]) of a range (pos its
+// positions, flat a copy of its values, sorted) and every key from below the
+// smallest value to above the largest: the standard algorithm's answer over
+// the flat copy, and at most ceil(log2(n)) + 1 comparisons per search of n
+// elements (twice that for equal_range, one more for binary_search),
+// whatever the layout.
+template <class It>
+void check_subrange(const std::vector<It>& pos, const std::vector<int>& flat, std::size_t i,
+                    std::size_t j, const std::string& what) {
+    const int low = flat.empty() ? 0 : flat.front() - 1;
+    const int high = flat.empty() ? 0 : flat.back() + 1;
+    const std::vector<int>::const_iterator fb = flat.begin() + static_cast<std::ptrdiff_t>(i);
+    const std::vector<int>::const_iterator fe = flat.begin() + static_cast<std::ptrdiff_t>(j);
+    const long bound = ceil_log2(j - i) + 1;
+    for (int key = low; key <= high; ++key) {
+        const std::string where = what + " [" + std::to_string(i) + ", " + std::to_string(j) +
+                                  ") key " + std::to_string(key);
+        const long lower = static_cast<long>(std::lower_bound(fb, fe, key) - flat.begin());
+        const long upper = static_cast<long>(std::upper_bound(fb, fe, key) - flat.begin());
+        long calls = 0;
+        const counting_less less = {&calls};
+
+        EXPECT_EQ(index_in(pos, tc::segmented_lower_bound(pos[i], pos[j], key, less)), lower)
+            << where;
+        EXPECT_LE(calls, bound) << "lower_bound over " << where;
+
+        calls = 0;
+        EXPECT_EQ(index_in(pos, tc::segmented_upper_bound(pos[i], pos[j], key, less)), upper)
+            << where;
+        EXPECT_LE(calls, bound) << "upper_bound over " << where;
+
+        calls = 0;
+        const std::pair<It, It> range = tc::segmented_equal_range(pos[i], pos[j], key, less);
+        EXPECT_EQ(index_in(pos, range.first), lower) << where;
+        EXPECT_EQ(index_in(pos, range.second), upper) << where;
+        EXPECT_LE(calls, 2 * bound) << "equal_range over " << where;
+
+        calls = 0;
+        EXPECT_EQ(tc::segmented_binary_search(pos[i], pos[j], key, less), lower != upper) << where;
+        EXPECT_LE(calls, bound + 1) << "binary_search over " << where;
+
+        calls = 0;
+        const counting_below below = {&calls, key};
+        EXPECT_EQ(index_in(pos, tc::segmented_partition_point(pos[i], pos[j], below)), lower)
+            << where;
+        EXPECT_LE(calls, bound) << "partition_point over " << where;
+    }
+}
+
+template <class It>
+std::vector<int> values_of(It first, It last) {
+    std::vector<int> flat(first, last);
+    EXPECT_TRUE(std::is_sorted(flat.begin(), flat.end()));
+    return flat;
+}
+
 template <class It>
 void check_every_subrange(It first, It last, const std::string& what) {
     const std::vector<It> pos = positions(first, last);
-    std::vector<int> flat;
-    for (It p = first; p != last; ++p) {
-        flat.push_back(*p);
-    }
-    ASSERT_TRUE(std::is_sorted(flat.begin(), flat.end())) << what;
-    const int low = flat.empty() ? 0 : flat.front() - 1;
-    const int high = flat.empty() ? 0 : flat.back() + 1;
+    const std::vector<int> flat = values_of(first, last);
     for (std::size_t i = 0; i != pos.size(); ++i) {
         for (std::size_t j = i; j != pos.size(); ++j) {
-            const std::vector<int>::const_iterator fb =
-                flat.begin() + static_cast<std::ptrdiff_t>(i);
-            const std::vector<int>::const_iterator fe =
-                flat.begin() + static_cast<std::ptrdiff_t>(j);
-            const long bound = ceil_log2(j - i) + 1;
-            for (int key = low; key <= high; ++key) {
-                const std::string where = what + " [" + std::to_string(i) + ", " +
-                                          std::to_string(j) + ") key " + std::to_string(key);
-                const long lower = static_cast<long>(std::lower_bound(fb, fe, key) - flat.begin());
-                const long upper = static_cast<long>(std::upper_bound(fb, fe, key) - flat.begin());
-                long calls = 0;
-                const counting_less less = {&calls};
-
-                EXPECT_EQ(index_in(pos, tc::segmented_lower_bound(pos[i], pos[j], key, less)),
-                          lower)
-                    << where;
-                EXPECT_LE(calls, bound) << "lower_bound over " << where;
-
-                calls = 0;
-                EXPECT_EQ(index_in(pos, tc::segmented_upper_bound(pos[i], pos[j], key, less)),
-                          upper)
-                    << where;
-                EXPECT_LE(calls, bound) << "upper_bound over " << where;
-
-                calls = 0;
-                const std::pair<It, It> range =
-                    tc::segmented_equal_range(pos[i], pos[j], key, less);
-                EXPECT_EQ(index_in(pos, range.first), lower) << where;
-                EXPECT_EQ(index_in(pos, range.second), upper) << where;
-                EXPECT_LE(calls, 2 * bound) << "equal_range over " << where;
-
-                calls = 0;
-                EXPECT_EQ(tc::segmented_binary_search(pos[i], pos[j], key, less), lower != upper)
-                    << where;
-                EXPECT_LE(calls, bound + 1) << "binary_search over " << where;
-
-                calls = 0;
-                const counting_below below = {&calls, key};
-                EXPECT_EQ(index_in(pos, tc::segmented_partition_point(pos[i], pos[j], below)),
-                          lower)
-                    << where;
-                EXPECT_LE(calls, bound) << "partition_point over " << where;
-            }
+            check_subrange(pos, flat, i, j, what);
         }
     }
 }
@@ -207,6 +211,39 @@ TEST(BinarySearchBound, EverySubRangeOfTwoLevelContainers) {
     }
     check_every_subrange(tc::joined(dd).begin(), tc::joined(dd).end(),
                          "joined(vector<std::deque>)");
+}
+
+// Blocks of one size are searched by element index: over std::deque, whose
+// first and last blocks are cut anywhere by the sub-range, every end of a
+// block and every offset near one, in and out of both cut blocks. Values
+// repeat (k / 3) so that equal runs cross block ends.
+TEST(BinarySearchBound, StdDequeSubRangesCutAnywhere) {
+    std::deque<int> d;
+    for (int k = 0; k != 300; ++k) {
+        d.push_front(-k / 3);
+        d.push_back(k / 3);
+    }
+    typedef std::deque<int>::const_iterator It;
+    const std::vector<It> pos = positions(d.cbegin(), d.cend());
+    const std::vector<int> flat = values_of(d.cbegin(), d.cend());
+    typedef tc::segmented_iterator_traits<It> tr;
+    std::vector<std::size_t> cuts;
+    for (std::size_t k = 0; k != pos.size(); ++k) {
+        const bool block_start = tr::local(pos[k]) == tr::begin(tr::segment(pos[k]));
+        if (k < 3 || k + 3 > pos.size() || block_start) {
+            for (std::size_t c = k < 2 ? 0 : k - 2; c <= k + 2 && c < pos.size(); ++c) {
+                cuts.push_back(c);
+            }
+        }
+    }
+    ASSERT_GT(cuts.size(), 20u) << "the deque spans several blocks";
+    for (std::size_t i : cuts) {
+        for (std::size_t j : cuts) {
+            if (i <= j) {
+                check_subrange(pos, flat, i, j, "std::deque");
+            }
+        }
+    }
 }
 
 // Segments of very different sizes, empty ones among them: probing by
