@@ -24,7 +24,9 @@
 // probe may go to are asked for while it is compared (prefetch.hpp).
 //
 // Two shapes:
-//   segmented_search       the point anywhere in the range
+//   segmented_search       the point anywhere in the range (over blocks of
+//                          one known size, by element index instead:
+//                          segmented_index_search.hpp)
 //   segmented_search_near  the point likely close after first (equal_range's
 //                          upper end, searched from its lower end)
 //
@@ -156,8 +158,7 @@ struct open_elements<It, false> {
 // of the two parts it may leave can still be searched with the standard's
 // loop within what is left of the budget; where it cannot, the rest is
 // searched with the standard's loop (step.flat) at once. Over segments of
-// like sizes (deque blocks) the check always passes but at the last probe
-// or two.
+// like sizes the check always passes but at the last probe or two.
 template <class It, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It
 segmented_search(It first, It last, typename std::iterator_traits<It>::difference_type n,
