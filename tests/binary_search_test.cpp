@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <string>
 #include <utility>
@@ -56,13 +57,27 @@ long ceil_log2(std::size_t n) {
 // The index of it among pos (the positions reached by ++ from the front, the
 // end last); -1 for a position that is none of them (not in normal form).
 template <class It>
-long index_in(const std::vector<It>& pos, const It& it) {
+long index_in(const std::vector<It>& pos, const It& it, std::forward_iterator_tag) {
     for (std::size_t k = 0; k != pos.size(); ++k) {
         if (pos[k] == it) {
             return static_cast<long>(k);
         }
     }
     return -1;
+}
+
+// Random access: the index by subtraction, then the same check.
+template <class It>
+long index_in(const std::vector<It>& pos, const It& it, std::random_access_iterator_tag) {
+    const long k = static_cast<long>(it - pos.front());
+    return k >= 0 && k < static_cast<long>(pos.size()) && pos[static_cast<std::size_t>(k)] == it
+               ? k
+               : -1;
+}
+
+template <class It>
+long index_in(const std::vector<It>& pos, const It& it) {
+    return index_in(pos, it, typename std::iterator_traits<It>::iterator_category());
 }
 
 template <class It>
@@ -214,29 +229,44 @@ TEST(BinarySearchBound, EverySubRangeOfTwoLevelContainers) {
 }
 
 // Blocks of one size are searched by element index: over std::deque, whose
-// first and last blocks are cut anywhere by the sub-range, every end of a
-// block and every offset near one, in and out of both cut blocks. Values
-// repeat (k / 3) so that equal runs cross block ends.
+// first and last blocks are cut anywhere by the sub-range, the range's
+// ends, the first two, middle and last two block ends and the offsets next
+// to each, in and out of both cut blocks. Values repeat (k / 3) so that
+// equal runs cross block ends; the deque spans several blocks of libc++'s
+// 1024 ints too.
 TEST(BinarySearchBound, StdDequeSubRangesCutAnywhere) {
     std::deque<int> d;
-    for (int k = 0; k != 300; ++k) {
+    for (int k = 0; k != 1600; ++k) {
         d.push_front(-k / 3);
         d.push_back(k / 3);
     }
     typedef std::deque<int>::const_iterator It;
+    typedef tc::segmented_iterator_traits<It> tr;
     const std::vector<It> pos = positions(d.cbegin(), d.cend());
     const std::vector<int> flat = values_of(d.cbegin(), d.cend());
-    typedef tc::segmented_iterator_traits<It> tr;
-    std::vector<std::size_t> cuts;
-    for (std::size_t k = 0; k != pos.size(); ++k) {
-        const bool block_start = tr::local(pos[k]) == tr::begin(tr::segment(pos[k]));
-        if (k < 3 || k + 3 > pos.size() || block_start) {
-            for (std::size_t c = k < 2 ? 0 : k - 2; c <= k + 2 && c < pos.size(); ++c) {
-                cuts.push_back(c);
-            }
+    std::vector<std::size_t> block_starts;
+    for (std::size_t k = 1; k + 1 < pos.size(); ++k) {
+        if (tr::local(pos[k]) == tr::begin(tr::segment(pos[k]))) {
+            block_starts.push_back(k);
         }
     }
-    ASSERT_GT(cuts.size(), 20u) << "the deque spans several blocks";
+    ASSERT_GE(block_starts.size(), 3u) << "the deque spans several blocks";
+    const std::size_t b = block_starts.size();
+    const std::size_t ends[] = {0,
+                                block_starts[0],
+                                block_starts[1],
+                                block_starts[b / 2],
+                                block_starts[b - 2],
+                                block_starts[b - 1],
+                                pos.size() - 1};
+    std::vector<std::size_t> cuts;
+    for (std::size_t e : ends) {
+        for (std::size_t c = e < 2 ? 0 : e - 2; c <= e + 2 && c < pos.size(); ++c) {
+            cuts.push_back(c);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     for (std::size_t i : cuts) {
         for (std::size_t j : cuts) {
             if (i <= j) {
