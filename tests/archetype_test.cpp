@@ -16,10 +16,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <forward_list>
+#include <functional>
 #include <iterator>
 #include <list>
 #include <numeric>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,6 +194,36 @@ struct counting_gen {
     int next = 0;
     int operator()() { return next++; }
 };
+struct counting_square {
+    int calls = 0;
+    int operator()(int x) {
+        ++calls;
+        return x * x;
+    }
+};
+struct counting_same_parity {
+    int calls = 0;
+    bool operator()(int a, int b) {
+        ++calls;
+        return a % 2 == b % 2;
+    }
+};
+
+struct counting_below_five {
+    int calls = 0;
+    bool operator()(int x) {
+        ++calls;
+        return x < 5;
+    }
+};
+
+// The same tests for the standard algorithms of the expected answers.
+bool even(int x) {
+    return x % 2 == 0;
+}
+bool same_parity(int a, int b) {
+    return a % 2 == b % 2;
+}
 
 const int values[] = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8};
 const std::size_t n_values = sizeof(values) / sizeof(values[0]);
@@ -247,7 +280,58 @@ void check_reading_and_writing(const char* name) {
     EXPECT_EQ(got, want) << "copy_if";
     EXPECT_EQ(p.calls, static_cast<int>(n_values)) << "copy_if calls";
 
+    tc::segmented_move(f, l, o);
+    std::copy(src.begin(), src.end(), want.begin());
+    EXPECT_EQ(got, want) << "move";
+    counting_pred q;
+    tc::segmented_remove_copy_if(f, l, o, std::ref(q));
+    std::remove_copy_if(src.begin(), src.end(), want.begin(), even);
+    EXPECT_EQ(got, want) << "remove_copy_if";
+    EXPECT_EQ(q.calls, static_cast<int>(n_values)) << "remove_copy_if calls";
+    tc::segmented_replace_copy_if(f, l, o, counting_pred(), -1);
+    std::replace_copy_if(src.begin(), src.end(), want.begin(), even, -1);
+    EXPECT_EQ(got, want) << "replace_copy_if";
+    tc::segmented_unique_copy(f, l, o, counting_same_parity());
+    std::unique_copy(src.begin(), src.end(), want.begin(), same_parity);
+    EXPECT_EQ(got, want) << "unique_copy with a predicate";
+    std::vector<int> dupes = {1, 1, 2, 2, 2, 3, 1, 1};
+    tc::segmented_unique_copy(In<int>(dupes.data()), In<int>(dupes.data() + dupes.size()), o);
+    std::unique_copy(dupes.begin(), dupes.end(), want.begin());
+    EXPECT_EQ(got, want) << "unique_copy";
+    std::vector<int> got_false(n_values, 0), want_false(n_values, 0);
+    tc::segmented_partition_copy(f, l, o, Out<int>(got_false.data()), counting_pred());
+    std::partition_copy(src.begin(), src.end(), want.begin(), want_false.begin(), even);
+    EXPECT_EQ(got, want) << "partition_copy, passing";
+    EXPECT_EQ(got_false, want_false) << "partition_copy, failing";
+    // The transform scans: partial sums of the squares.
+    std::vector<int> squares(src.size());
+    std::transform(src.begin(), src.end(), squares.begin(), [](int x) { return x * x; });
+    tc::segmented_transform_inclusive_scan(f, l, o, counting_plus(), counting_square());
+    std::partial_sum(squares.begin(), squares.end(), want.begin());
+    EXPECT_EQ(got, want) << "transform_inclusive_scan";
+    tc::segmented_transform_inclusive_scan(f, l, o, counting_plus(), counting_square(), 100);
+    std::for_each(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(n_values),
+                  [](int& x) { x += 100; });
+    EXPECT_EQ(got, want) << "transform_inclusive_scan with init";
+    tc::segmented_transform_exclusive_scan(f, l, o, 100, counting_plus(), counting_square());
+    want[0] = 100;
+    std::partial_sum(squares.begin(), squares.end() - 1, want.begin() + 1);
+    std::for_each(want.begin() + 1, want.begin() + static_cast<std::ptrdiff_t>(n_values),
+                  [](int& x) { x += 100; });
+    EXPECT_EQ(got, want) << "transform_exclusive_scan";
+
     // Reading only.
+    EXPECT_FALSE(tc::segmented_all_of(f, l, counting_pred()));
+    EXPECT_FALSE(tc::segmented_none_of(f, l, counting_pred()));
+    EXPECT_EQ(*tc::segmented_find_if(f, l, counting_pred()), 4);
+    EXPECT_EQ(*tc::segmented_find_if_not(f, l, counting_pred()), 3);
+    const int set[] = {8, 9};
+    EXPECT_EQ(
+        *tc::segmented_find_first_of(f, l, fwd_it<const int>(set), fwd_it<const int>(set + 2)), 9);
+    EXPECT_EQ(*tc::segmented_find_first_of(f, l, fwd_it<const int>(set), fwd_it<const int>(set + 2),
+                                           counting_pred2()),
+              9)
+        << "find_first_of with a predicate";
     EXPECT_EQ(tc::segmented_accumulate(f, l, 0), std::accumulate(src.begin(), src.end(), 0));
     EXPECT_EQ(tc::segmented_reduce(f, l, 0), std::accumulate(src.begin(), src.end(), 0));
     EXPECT_EQ(tc::segmented_inner_product(f, l, In<int>(src.data()), 0),
@@ -354,6 +438,197 @@ TEST(Archetypes, BidirectionalAndStronger) {
     check_bidirectional<bidi_it>("bidirectional");
     check_bidirectional<ra_it>("random access");
     check_bidirectional<cont_it>("contiguous");
+}
+
+// ------------------------------------------------ every search and edit, on any layout
+
+template <class It>
+std::vector<int> read(It f, It l) {
+    std::vector<int> r;
+    for (; f != l; ++f) {
+        r.push_back(*f);
+    }
+    return r;
+}
+
+template <class It>
+void assign(It f, It l, const std::vector<int>& v) {
+    const int* p = v.data();
+    for (; f != l; ++f) {
+        *f = *p++;
+    }
+}
+
+template <class It>
+long index_of(It f, It p) {
+    long k = 0;
+    for (; f != p; ++f) {
+        ++k;
+    }
+    return k;
+}
+
+template <class It>
+It advanced(It f, long k) {
+    for (; k > 0; --k) {
+        ++f;
+    }
+    return f;
+}
+
+long size_of(const std::vector<int>& v) {
+    return static_cast<long>(v.size());
+}
+
+// The entry points that need forward iterators, over [f, l), which holds
+// `values` on entry and again after each edit.
+template <class It>
+void check_forward_entry_points(It f, It l, const char* name) {
+    SCOPED_TRACE(name);
+    const std::vector<int> v(values, values + n_values); // 3 1 4 1 5 9 2 6 5 3 5 8
+    const int pat[] = {5, 3};
+    const fwd_it<const int> pf(pat), pl(pat + 2);
+
+    EXPECT_EQ(index_of(f, tc::segmented_search(f, l, pf, pl)), 8) << "search";
+    EXPECT_EQ(index_of(f, tc::segmented_search(f, l, pf, pl, counting_pred2())), 8)
+        << "search with a predicate";
+    EXPECT_EQ(index_of(f, tc::segmented_search_n(f, l, user_count{1}, 5)), 4) << "search_n";
+    EXPECT_TRUE(tc::segmented_search_n(f, l, user_count{2}, 5) == l) << "search_n";
+    EXPECT_EQ(index_of(f, tc::segmented_search_n(f, l, user_count{2}, 0, counting_same_parity())),
+              6)
+        << "search_n with a predicate";
+    EXPECT_EQ(index_of(f, tc::segmented_adjacent_find(f, l, counting_same_parity())), 0);
+    EXPECT_EQ(index_of(f, tc::segmented_find_last_if_not(f, l, counting_pred())), 10);
+    EXPECT_FALSE(tc::segmented_is_sorted(f, l, counting_less()));
+    const std::pair<It, It> mm = tc::segmented_minmax_element(f, l, counting_less());
+    EXPECT_EQ(index_of(f, mm.first), 1) << "minmax_element: the first smallest";
+    EXPECT_EQ(index_of(f, mm.second), 5) << "minmax_element: the last largest";
+
+    std::vector<int> want = v;
+    want.erase(std::remove_if(want.begin(), want.end(), even), want.end());
+    counting_pred q;
+    It end = tc::segmented_remove_if(f, l, std::ref(q));
+    EXPECT_EQ(read(f, end), want) << "remove_if";
+    EXPECT_EQ(q.calls, static_cast<int>(n_values)) << "remove_if calls";
+    assign(f, l, v);
+    want = v;
+    want.erase(std::remove(want.begin(), want.end(), 5), want.end());
+    EXPECT_EQ(read(f, tc::segmented_remove(f, l, 5)), want) << "remove";
+    assign(f, l, v);
+    want = v;
+    want.erase(std::unique(want.begin(), want.end(), same_parity), want.end());
+    EXPECT_EQ(read(f, tc::segmented_unique(f, l, counting_same_parity())), want) << "unique";
+    assign(f, l, v);
+    EXPECT_TRUE(tc::segmented_unique(f, l) == l) << "unique: no equal neighbours";
+    end = tc::segmented_partition(f, l, counting_pred());
+    std::vector<int> got = read(f, l);
+    EXPECT_EQ(index_of(f, end), static_cast<long>(std::count_if(v.begin(), v.end(), even)));
+    EXPECT_TRUE(std::is_partitioned(got.begin(), got.end(), even)) << "partition";
+    EXPECT_TRUE(std::is_permutation(got.begin(), got.end(), v.begin())) << "partition";
+    assign(f, l, v);
+    want = v;
+    std::rotate(want.begin(), want.begin() + 4, want.end());
+    EXPECT_EQ(index_of(f, tc::segmented_rotate(f, advanced(f, 4), l)), size_of(v) - 4);
+    EXPECT_EQ(read(f, l), want) << "rotate";
+    assign(f, l, v);
+    std::vector<int> out(n_values, 0);
+    tc::segmented_rotate_copy(f, advanced(f, 4), l, fwd_it<int>(out.data()));
+    EXPECT_EQ(out, want) << "rotate_copy";
+    EXPECT_EQ(index_of(f, tc::segmented_shift_left(f, l, 3)), size_of(v) - 3);
+    EXPECT_EQ(read(f, advanced(f, size_of(v) - 3)), std::vector<int>(v.begin() + 3, v.end()))
+        << "shift_left";
+    assign(f, l, v);
+    EXPECT_EQ(index_of(f, tc::segmented_shift_right(f, l, 3)), 3);
+    EXPECT_EQ(read(advanced(f, 3), l), std::vector<int>(v.begin(), v.end() - 3)) << "shift_right";
+    assign(f, l, v);
+    want = v;
+    std::replace(want.begin(), want.end(), 5, 0);
+    tc::segmented_replace(f, l, 5, 0);
+    EXPECT_EQ(read(f, l), want) << "replace";
+    tc::segmented_iota(f, l, 10);
+    want.clear();
+    for (int k = 0; k != static_cast<int>(n_values); ++k) {
+        want.push_back(10 + k);
+    }
+    EXPECT_EQ(read(f, l), want) << "iota";
+
+    // Sorted: the searches of a partitioned range.
+    want = v;
+    std::sort(want.begin(), want.end());
+    assign(f, l, want);
+    EXPECT_TRUE(tc::segmented_is_sorted(f, l, counting_less()));
+    counting_less less;
+    EXPECT_EQ(index_of(f, tc::segmented_upper_bound(f, l, 5, std::ref(less))),
+              std::upper_bound(want.begin(), want.end(), 5) - want.begin())
+        << "upper_bound";
+    EXPECT_GT(less.calls, 0);
+    EXPECT_EQ(index_of(f, tc::segmented_partition_point(f, l, counting_below_five())),
+              std::lower_bound(want.begin(), want.end(), 5) - want.begin())
+        << "partition_point";
+    assign(f, l, v);
+}
+
+// The entry points that need bidirectional iterators, as above.
+template <class It>
+void check_bidirectional_entry_points(It f, It l, const char* name) {
+    SCOPED_TRACE(name);
+    const std::vector<int> v(values, values + n_values);
+    std::vector<int> want(v.rbegin(), v.rend());
+    tc::segmented_reverse(f, l);
+    EXPECT_EQ(read(f, l), want) << "reverse";
+    assign(f, l, v);
+    std::vector<int> out(n_values, 0);
+    tc::segmented_reverse_copy(f, l, fwd_it<int>(out.data()));
+    EXPECT_EQ(out, want) << "reverse_copy";
+    want = v;
+    std::stable_partition(want.begin(), want.end(), even);
+    counting_pred q;
+    EXPECT_EQ(index_of(f, tc::segmented_stable_partition(f, l, std::ref(q))),
+              static_cast<long>(std::count_if(v.begin(), v.end(), even)));
+    EXPECT_EQ(read(f, l), want) << "stable_partition";
+    EXPECT_GE(q.calls, static_cast<int>(n_values)) << "stable_partition calls";
+    assign(f, l, v);
+}
+
+// Each check over the archetypes of its strength and over segmented
+// layouts with empty segments (a joined view as strong as its outer range,
+// the library's deque).
+struct layouts {
+    std::vector<int> flat;
+    std::forward_list<std::vector<int>> rows_fl;
+    std::list<std::vector<int>> rows_l;
+    typedef tc::deque_impl<int, void, false, tc::deque_opt<0, 4, void, false>> deque4;
+    deque4 d;
+    layouts() : flat(values, values + n_values), d(n_values) {
+        const std::vector<std::vector<int>> rows = {{},  {3, 1, 4}, {},           {1, 5, 9, 2},
+                                                    {6}, {},        {5, 3, 5, 8}, {}};
+        rows_fl.assign(rows.begin(), rows.end());
+        rows_l.assign(rows.begin(), rows.end());
+        std::copy(values, values + n_values, d.begin());
+    }
+};
+
+TEST(Archetypes, EverySearchAndEditOverForwardLayouts) {
+    layouts x;
+    int* const p = x.flat.data();
+    check_forward_entry_points(fwd_it<int>(p), fwd_it<int>(p + n_values), "forward");
+    check_forward_entry_points(bidi_it<int>(p), bidi_it<int>(p + n_values), "bidirectional");
+    check_forward_entry_points(ra_it<int>(p), ra_it<int>(p + n_values), "random access");
+    check_forward_entry_points(cont_it<int>(p), cont_it<int>(p + n_values), "contiguous");
+    const auto j = tc::joined(x.rows_fl);
+    check_forward_entry_points(j.begin(), j.end(), "joined forward_list");
+    check_forward_entry_points(x.d.begin(), x.d.end(), "deque of blocks of 4");
+}
+
+TEST(Archetypes, EveryBidirectionalEditOverLayouts) {
+    layouts x;
+    int* const p = x.flat.data();
+    check_bidirectional_entry_points(bidi_it<int>(p), bidi_it<int>(p + n_values), "bidirectional");
+    check_bidirectional_entry_points(ra_it<int>(p), ra_it<int>(p + n_values), "random access");
+    check_bidirectional_entry_points(cont_it<int>(p), cont_it<int>(p + n_values), "contiguous");
+    const auto j = tc::joined(x.rows_l);
+    check_bidirectional_entry_points(j.begin(), j.end(), "joined list");
+    check_bidirectional_entry_points(x.d.begin(), x.d.end(), "deque of blocks of 4");
 }
 
 // ------------------------------------------------ segmented, with counting objects

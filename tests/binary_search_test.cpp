@@ -8,6 +8,7 @@
 #include "seg_vector.hpp"
 
 #include <container/adapters/joined.hpp>
+#include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
 #include <container/segmented_algorithms.hpp>
 
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <string>
 #include <utility>
@@ -55,13 +57,27 @@ long ceil_log2(std::size_t n) {
 // The index of it among pos (the positions reached by ++ from the front, the
 // end last); -1 for a position that is none of them (not in normal form).
 template <class It>
-long index_in(const std::vector<It>& pos, const It& it) {
+long index_in(const std::vector<It>& pos, const It& it, std::forward_iterator_tag) {
     for (std::size_t k = 0; k != pos.size(); ++k) {
         if (pos[k] == it) {
             return static_cast<long>(k);
         }
     }
     return -1;
+}
+
+// Random access: the index by subtraction, then the same check.
+template <class It>
+long index_in(const std::vector<It>& pos, const It& it, std::random_access_iterator_tag) {
+    const long k = static_cast<long>(it - pos.front());
+    return k >= 0 && k < static_cast<long>(pos.size()) && pos[static_cast<std::size_t>(k)] == it
+               ? k
+               : -1;
+}
+
+template <class It>
+long index_in(const std::vector<It>& pos, const It& it) {
+    return index_in(pos, it, typename std::iterator_traits<It>::iterator_category());
 }
 
 template <class It>
@@ -73,66 +89,69 @@ std::vector<It> positions(It first, It last) {
     return pos;
 }
 
-// Every search over every sub-range of [first, last) (sorted values) and
-// every key from below the smallest value to above the largest: the
-// standard algorithm's answer over a flat copy, and at most
-// ceil(log2(n)) + 1 comparisons per search of n elements (twice that for
-// equal_range, one more for binary_search), whatever the layout.
+// Every search over the sub-range [pos[i], pos[j]) of a range (pos its
+// positions, flat a copy of its values, sorted) and every key from below the
+// smallest value to above the largest: the standard algorithm's answer over
+// the flat copy, and at most ceil(log2(n)) + 1 comparisons per search of n
+// elements (twice that for equal_range, one more for binary_search),
+// whatever the layout.
+template <class It>
+void check_subrange(const std::vector<It>& pos, const std::vector<int>& flat, std::size_t i,
+                    std::size_t j, const std::string& what) {
+    const int low = flat.empty() ? 0 : flat.front() - 1;
+    const int high = flat.empty() ? 0 : flat.back() + 1;
+    const std::vector<int>::const_iterator fb = flat.begin() + static_cast<std::ptrdiff_t>(i);
+    const std::vector<int>::const_iterator fe = flat.begin() + static_cast<std::ptrdiff_t>(j);
+    const long bound = ceil_log2(j - i) + 1;
+    for (int key = low; key <= high; ++key) {
+        const std::string where = what + " [" + std::to_string(i) + ", " + std::to_string(j) +
+                                  ") key " + std::to_string(key);
+        const long lower = static_cast<long>(std::lower_bound(fb, fe, key) - flat.begin());
+        const long upper = static_cast<long>(std::upper_bound(fb, fe, key) - flat.begin());
+        long calls = 0;
+        const counting_less less = {&calls};
+
+        EXPECT_EQ(index_in(pos, tc::segmented_lower_bound(pos[i], pos[j], key, less)), lower)
+            << where;
+        EXPECT_LE(calls, bound) << "lower_bound over " << where;
+
+        calls = 0;
+        EXPECT_EQ(index_in(pos, tc::segmented_upper_bound(pos[i], pos[j], key, less)), upper)
+            << where;
+        EXPECT_LE(calls, bound) << "upper_bound over " << where;
+
+        calls = 0;
+        const std::pair<It, It> range = tc::segmented_equal_range(pos[i], pos[j], key, less);
+        EXPECT_EQ(index_in(pos, range.first), lower) << where;
+        EXPECT_EQ(index_in(pos, range.second), upper) << where;
+        EXPECT_LE(calls, 2 * bound) << "equal_range over " << where;
+
+        calls = 0;
+        EXPECT_EQ(tc::segmented_binary_search(pos[i], pos[j], key, less), lower != upper) << where;
+        EXPECT_LE(calls, bound + 1) << "binary_search over " << where;
+
+        calls = 0;
+        const counting_below below = {&calls, key};
+        EXPECT_EQ(index_in(pos, tc::segmented_partition_point(pos[i], pos[j], below)), lower)
+            << where;
+        EXPECT_LE(calls, bound) << "partition_point over " << where;
+    }
+}
+
+template <class It>
+std::vector<int> values_of(It first, It last) {
+    std::vector<int> flat(first, last);
+    EXPECT_TRUE(std::is_sorted(flat.begin(), flat.end()));
+    return flat;
+}
+
 template <class It>
 void check_every_subrange(It first, It last, const std::string& what) {
     const std::vector<It> pos = positions(first, last);
-    std::vector<int> flat;
-    for (It p = first; p != last; ++p) {
-        flat.push_back(*p);
-    }
-    ASSERT_TRUE(std::is_sorted(flat.begin(), flat.end())) << what;
-    const int low = flat.empty() ? 0 : flat.front() - 1;
-    const int high = flat.empty() ? 0 : flat.back() + 1;
+    const std::vector<int> flat = values_of(first, last);
     for (std::size_t i = 0; i != pos.size(); ++i) {
         for (std::size_t j = i; j != pos.size(); ++j) {
-            const std::vector<int>::const_iterator fb =
-                flat.begin() + static_cast<std::ptrdiff_t>(i);
-            const std::vector<int>::const_iterator fe =
-                flat.begin() + static_cast<std::ptrdiff_t>(j);
-            const long bound = ceil_log2(j - i) + 1;
-            for (int key = low; key <= high; ++key) {
-                const std::string where = what + " [" + std::to_string(i) + ", " +
-                                          std::to_string(j) + ") key " + std::to_string(key);
-                const long lower = static_cast<long>(std::lower_bound(fb, fe, key) - flat.begin());
-                const long upper = static_cast<long>(std::upper_bound(fb, fe, key) - flat.begin());
-                long calls = 0;
-                const counting_less less = {&calls};
-
-                EXPECT_EQ(index_in(pos, tc::segmented_lower_bound(pos[i], pos[j], key, less)),
-                          lower)
-                    << where;
-                EXPECT_LE(calls, bound) << "lower_bound over " << where;
-
-                calls = 0;
-                EXPECT_EQ(index_in(pos, tc::segmented_upper_bound(pos[i], pos[j], key, less)),
-                          upper)
-                    << where;
-                EXPECT_LE(calls, bound) << "upper_bound over " << where;
-
-                calls = 0;
-                const std::pair<It, It> range =
-                    tc::segmented_equal_range(pos[i], pos[j], key, less);
-                EXPECT_EQ(index_in(pos, range.first), lower) << where;
-                EXPECT_EQ(index_in(pos, range.second), upper) << where;
-                EXPECT_LE(calls, 2 * bound) << "equal_range over " << where;
-
-                calls = 0;
-                EXPECT_EQ(tc::segmented_binary_search(pos[i], pos[j], key, less), lower != upper)
-                    << where;
-                EXPECT_LE(calls, bound + 1) << "binary_search over " << where;
-
-                calls = 0;
-                const counting_below below = {&calls, key};
-                EXPECT_EQ(index_in(pos, tc::segmented_partition_point(pos[i], pos[j], below)),
-                          lower)
-                    << where;
-                EXPECT_LE(calls, bound) << "partition_point over " << where;
-            }
+            check_subrange(pos, flat, i, j, what);
         }
     }
 }
@@ -207,6 +226,54 @@ TEST(BinarySearchBound, EverySubRangeOfTwoLevelContainers) {
     }
     check_every_subrange(tc::joined(dd).begin(), tc::joined(dd).end(),
                          "joined(vector<std::deque>)");
+}
+
+// Blocks of one size are searched by element index: over std::deque, whose
+// first and last blocks are cut anywhere by the sub-range, the range's
+// ends, the first two, middle and last two block ends and the offsets next
+// to each, in and out of both cut blocks. Values repeat (k / 3) so that
+// equal runs cross block ends; the deque spans several blocks of libc++'s
+// 1024 ints too.
+TEST(BinarySearchBound, StdDequeSubRangesCutAnywhere) {
+    std::deque<int> d;
+    for (int k = 0; k != 1600; ++k) {
+        d.push_front(-k / 3);
+        d.push_back(k / 3);
+    }
+    typedef std::deque<int>::const_iterator It;
+    typedef tc::segmented_iterator_traits<It> tr;
+    const std::vector<It> pos = positions(d.cbegin(), d.cend());
+    const std::vector<int> flat = values_of(d.cbegin(), d.cend());
+    std::vector<std::size_t> block_starts;
+    for (std::size_t k = 1; k + 1 < pos.size(); ++k) {
+        if (tr::local(pos[k]) == tr::begin(tr::segment(pos[k]))) {
+            block_starts.push_back(k);
+        }
+    }
+    ASSERT_GE(block_starts.size(), 3u) << "the deque spans several blocks";
+    const std::size_t b = block_starts.size();
+    const std::size_t ends[] = {0,
+                                block_starts[0],
+                                block_starts[1],
+                                block_starts[b / 2],
+                                block_starts[b - 2],
+                                block_starts[b - 1],
+                                pos.size() - 1};
+    std::vector<std::size_t> cuts;
+    for (std::size_t e : ends) {
+        for (std::size_t c = e < 2 ? 0 : e - 2; c <= e + 2 && c < pos.size(); ++c) {
+            cuts.push_back(c);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (std::size_t i : cuts) {
+        for (std::size_t j : cuts) {
+            if (i <= j) {
+                check_subrange(pos, flat, i, j, "std::deque");
+            }
+        }
+    }
 }
 
 // Segments of very different sizes, empty ones among them: probing by

@@ -239,6 +239,8 @@ struct segmented_iterator_traits<
     typedef typename iterator::index_pointer segment_iterator;
     /// \brief An element pointer (const for the const iterator).
     typedef typename iterator::pointer local_iterator;
+    /// \brief Every block holds this many elements.
+    static const std::size_t block_size = iterator::block_size;
 
     /// \brief The map slot of `it`'s block.
     /// \param it A position.

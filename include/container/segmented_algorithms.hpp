@@ -29,6 +29,7 @@
 #include <container/detail_algo/binary_search.hpp>
 #include <container/detail_algo/copy_if.hpp>
 #include <container/detail_algo/count.hpp>
+#include <container/detail_algo/equal_range.hpp>
 #include <container/detail_algo/fill.hpp>
 #include <container/detail_algo/fill_n.hpp>
 #include <container/detail_algo/find.hpp>
@@ -41,12 +42,16 @@
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/generate_n.hpp>
 #include <container/detail_algo/iota.hpp>
+#include <container/detail_algo/is_partitioned.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/lower_bound.hpp>
 #include <container/detail_algo/minmax_element.hpp>
+#include <container/detail_algo/partition_point.hpp>
 #include <container/detail_algo/reduce.hpp>
 #include <container/detail_algo/replace.hpp>
 #include <container/detail_algo/search.hpp>
 #include <container/detail_algo/search_n.hpp>
+#include <container/detail_algo/upper_bound.hpp>
 
 // Over two ranges at once (the paired walk).
 #include <container/detail_algo/adjacent_difference.hpp>

@@ -96,6 +96,20 @@ const std::size_t segmented_iterator_traits<
 // Included above: libc++'s own traits cover the deque iterator.
 #define TESSEL_CONTAINER_STD_DEQUE_SEGMENTED 1
 
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Every block of a libc++ deque holds the same number of elements.
+template <class V, class P, class R, class M, class D, D B>
+struct segment_size<std::__deque_iterator<V, P, R, M, D, B>, void>
+    : std::integral_constant<std::size_t,
+                             static_cast<std::size_t>(std::__deque_block_size<V, D>::value)> {};
+
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
 #else
 
 #define TESSEL_CONTAINER_STD_DEQUE_SEGMENTED 0

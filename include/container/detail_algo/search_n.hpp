@@ -49,7 +49,7 @@ struct run_count {
 template <class It, class S, class Test, class D>
 TESSEL_CONTAINER_CONSTEXPR inline It count_run(It a, S b, run_count<Test, D>& run,
                                                non_segmented_iterator_tag) {
-    for (; a != b && run.left != 0; ++a, --run.left) {
+    for (; a != b && run.left != 0; ++a, (void)--run.left) {
         if (!run.test(*a)) {
             run.broken = true;
             break;

@@ -34,6 +34,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -88,6 +89,12 @@ struct non_segmented_iterator_tag {};
 ///   whole segment `s`.
 /// - `static It compose(segment_iterator s, local_iterator p);` the position
 ///   at `p` in `s`.
+///
+/// - Optionally, `static const std::size_t block_size;` where every segment,
+///   `begin(s)` to `end(s)`, holds exactly that many elements (a deque's
+///   blocks) and both the segment and the local iterators jump (`+=`, `-`):
+///   the binary searches then reach an element by its index, one segment
+///   jump and one local offset, as over a flat array.
 ///
 /// The functions may take their arguments by value or by const reference;
 /// their results need only convert to the types named. A piece that is
@@ -191,6 +198,16 @@ template <class T>
 struct always_void {
     typedef void type;
 };
+
+// The number of elements every segment of It holds where its traits name it
+// (block_size), 0 where segments may differ.
+template <class It, class = void>
+struct segment_size : std::integral_constant<std::size_t, 0> {};
+
+template <class It>
+struct segment_size<It,
+                    typename always_void<decltype(segmented_iterator_traits<It>::block_size)>::type>
+    : std::integral_constant<std::size_t, segmented_iterator_traits<It>::block_size> {};
 
 // Detection of each piece of a traits specialisation, so that a missing one
 // is named where an algorithm first takes the segmented path rather than

@@ -24,7 +24,9 @@
 // probe may go to are asked for while it is compared (prefetch.hpp).
 //
 // Two shapes:
-//   segmented_search       the point anywhere in the range
+//   segmented_search       the point anywhere in the range (over blocks of
+//                          one known size, by element index instead:
+//                          segmented_index_search.hpp)
 //   segmented_search_near  the point likely close after first (equal_range's
 //                          upper end, searched from its lower end)
 //
@@ -39,12 +41,11 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/prefetch.hpp>
-#include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
-
 #include <container/detail_algo/iterator_base.hpp>
-#include <limits>
+#include <container/detail_algo/prefetch.hpp>
+#include <container/detail_algo/search_budget.hpp>
+#include <container/detail_algo/segmented_index_search.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
 
 #include <type_traits>
 #include <utility>
@@ -98,69 +99,6 @@ struct piece_of {
         }
     }
 };
-
-// Whether the standard's loop over n elements, which makes at most
-// floor(log2(n)) + 1 comparisons (none for an empty range), fits in
-// `budget` comparisons: n < 2^budget. A shift, as it is asked at every
-// probe.
-template <class D>
-TESSEL_CONTAINER_CONSTEXPR inline bool flat_search_fits(D n, int budget) {
-    typedef typename std::make_unsigned<D>::type U;
-    if (budget < 0) {
-        return false;
-    }
-    return budget >= std::numeric_limits<U>::digits ||
-           (static_cast<U>(n) >> static_cast<unsigned>(budget)) == 0;
-}
-
-// The comparisons a search of n elements may make: ceil(log2(n)) + 1 (none
-// for an empty range). The standard's loop needs at most this many, so the
-// flat search always fits.
-template <class D>
-TESSEL_CONTAINER_CONSTEXPR inline int search_budget(D n) {
-    if (n <= 0) {
-        return 0;
-    }
-    int c = 1;
-    for (--n; n > 0; n /= 2) {
-        ++c;
-    }
-    return c;
-}
-
-// The number of elements of [first, last), a segmented range: by
-// subtraction where the iterator measures, otherwise piece by piece.
-template <class It>
-struct length_step {
-    typename std::iterator_traits<It>::difference_type n;
-    template <class L>
-    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
-        n += static_cast<typename std::iterator_traits<It>::difference_type>(std::distance(a, b));
-    }
-};
-
-template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
-segmented_length(It first, It last, std::true_type) {
-    return last - first;
-}
-
-template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
-segmented_length(It first, It last, std::false_type) {
-    length_step<It> step = {0};
-    segmented_walk(first, last, step);
-    return step.n;
-}
-
-template <class It>
-struct measures : is_random_access<typename category_of<It>::type> {};
-
-template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
-segmented_length(It first, It last) {
-    return segmented_length(first, last, measures<It>());
-}
 
 // The elements still open in a search: those of the pieces from `hit`
 // through the last open one. upper(probe, top) counts the pieces from probe
@@ -220,12 +158,11 @@ struct open_elements<It, false> {
 // of the two parts it may leave can still be searched with the standard's
 // loop within what is left of the budget; where it cannot, the rest is
 // searched with the standard's loop (step.flat) at once. Over segments of
-// like sizes (deque blocks) the check always passes but at the last probe
-// or two.
+// like sizes the check always passes but at the last probe or two.
 template <class It, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It
 segmented_search(It first, It last, typename std::iterator_traits<It>::difference_type n,
-                 Step& step, int budget) {
+                 Step& step, int budget, std::false_type) {
     typedef segmented_iterator_traits<It> tr;
     typedef typename tr::segment_iterator segment_iterator;
     typedef typename tr::local_iterator local_iterator;
@@ -292,6 +229,22 @@ segmented_search(It first, It last, typename std::iterator_traits<It>::differenc
         len = half + moves * (after - half);
     }
     return tr::compose(hit, step(pieces.begin(hit), pieces.end(hit), budget));
+}
+
+// Segments of one known size are searched by element index instead
+// (segmented_index_search.hpp): no element is counted there.
+template <class It, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline It
+segmented_search(It first, It last, typename std::iterator_traits<It>::difference_type n,
+                 Step& step, int budget, std::true_type) {
+    return segmented_index_search(first, last, n, step, budget);
+}
+
+template <class It, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline It
+segmented_search(It first, It last, typename std::iterator_traits<It>::difference_type n,
+                 Step& step, int budget) {
+    return segmented_search(first, last, n, step, budget, indexed_segments<It>());
 }
 
 // The same point where it is likely to lie close after first (equal_range's

@@ -38,7 +38,7 @@ TESSEL_CONTAINER_CONSTEXPR inline bool advance_within(It& p, const S& last, D n,
 template <class It, class S, class D>
 TESSEL_CONTAINER_CONSTEXPR inline bool advance_within(It& p, const S& last, D n,
                                                       std::forward_iterator_tag) {
-    for (; n != 0; --n, ++p) {
+    for (; n != 0; --n, (void)++p) {
         if (p == last) {
             return false;
         }
