@@ -42,6 +42,8 @@
 #include <container/detail_algo/generate_n.hpp>
 #include <container/detail_algo/iota.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/max_element.hpp>
+#include <container/detail_algo/min_element.hpp>
 #include <container/detail_algo/minmax_element.hpp>
 #include <container/detail_algo/reduce.hpp>
 #include <container/detail_algo/replace.hpp>
