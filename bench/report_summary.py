@@ -8,12 +8,19 @@ std::vector over the standard algorithm over it (the flat path's cost,
 over its std::deque over the library over the same deque.
 
     report_summary.py LABEL=results.json [LABEL=results.json ...] [--libcxx=rows.tsv]
+                      [--mixed=LABEL=mixed.json ...]
 
 Ratios are the medians of the paired ratios each JSON holds (for the
 library over std::vector and over std::deque, those timed directly beside
 the standard algorithm on the same container where the JSON has them);
 every figure is the worst (highest ratio to flat and flat cost, lowest peer ratio) over
-the sizes. A build whose file is missing is left out with a note."""
+the sizes. A build whose file is missing is left out with a note.
+
+The mixed section (mixed_bench's results, one file a build) gives per
+algorithm the standard algorithm's time over the library's for each call of
+the sequence that runs them all from one function over one std::deque, the
+median of the paired ratios (the median over repetitions where the file has
+several), and the same for the whole sequence."""
 import json
 import os
 import sys
@@ -96,10 +103,60 @@ def text(x, width):
     return ("-" if x is None else f"{x:.2f}x").rjust(width)
 
 
+MIXED_PREFIX = "std/lib:"
+
+
+def mixed_cells(path):
+    """({algorithm: std/lib}, whole sequence std/lib or None) of mixed_bench's
+    JSON: the paired run's counters, the median aggregate where there is one;
+    the whole sequence from the two sequences' CPU times."""
+    with open(path) as f:
+        results = json.load(f)["benchmarks"]
+
+    def pick(run_name):
+        runs = [r for r in results if r.get("run_name", r["name"]) == run_name]
+        medians = [r for r in runs if r.get("aggregate_name") == "median"]
+        if medians:
+            return medians[0]
+        plain = [r for r in runs if r.get("run_type", "iteration") == "iteration"]
+        return plain[0] if plain else None
+
+    paired = pick("mixed/paired")
+    ratios = OrderedDict()
+    for key, value in sorted((paired or {}).items()):
+        if key.startswith(MIXED_PREFIX):
+            ratios[key[len(MIXED_PREFIX):]] = float(value)
+    lib, std = pick("mixed/lib"), pick("mixed/std")
+    whole = std["cpu_time"] / lib["cpu_time"] if lib and std else None
+    return ratios, whole
+
+
+def print_mixed(builds):
+    tables = []
+    for label, path in builds:
+        if os.path.exists(path):
+            tables.append((label, mixed_cells(path)))
+        else:
+            print(f"({label}: no mixed results at {path}; left out)")
+    if not tables:
+        return
+    print("\n==== mixed: the algorithms in turn from one function over one std::deque<int>, "
+          "std/lib per call")
+    print(f"{'algorithm':<24}" + "".join(f" {label:>12}" for label, _ in tables))
+    algorithms = list(OrderedDict.fromkeys(a for _, (r, _w) in tables for a in r))
+    for alg in algorithms:
+        print(f"{alg:<24}" + "".join(f" {text(r.get(alg), 12)}" for _, (r, _w) in tables))
+    print(f"{'(whole sequence)':<24}" + "".join(f" {text(w, 12)}" for _, (_r, w) in tables))
+    print("(the standard algorithm's time over the library's for the same call inside the "
+          "sequence, median of paired ratios; above 1 = the library is faster)")
+
+
 def main(argv):
-    builds, libcxx = [], None
+    builds, libcxx, mixed = [], None, []
     for arg in argv[1:]:
-        if arg.startswith("--libcxx="):
+        if arg.startswith("--mixed=") and "=" in arg[len("--mixed="):]:
+            mixed.append(tuple(arg[len("--mixed="):].split("=", 1)))
+        elif arg.startswith("--libcxx="):
             libcxx = arg[len("--libcxx="):]
         elif "=" in arg:
             label, path = arg.split("=", 1)
@@ -116,6 +173,7 @@ def main(argv):
     peer = libcxx_rows(libcxx) if libcxx and os.path.exists(libcxx) else None
     if not tables:
         print("report summary: no results")
+        print_mixed(mixed)
         return 0
     # The report's order where the libc++ rows give it (they follow the
     # report's rows), the rest by name.
@@ -145,6 +203,7 @@ def main(argv):
           "lowest over the sizes, above 1 = the library is faster; lib/std on std::vector: "
           "the library's flat path over the standard algorithm, highest over the sizes, "
           "1.00 = it costs nothing)")
+    print_mixed(mixed)
     return 0
 
 

@@ -5,7 +5,9 @@ ratio to flat is the highest over the block containers and sizes, the peer
 ratios (standard over library on the same deque) the lowest, the flat-path
 cost (library over standard on std::vector) the highest, both taken from
 the direct pairing ("vs_std") where a row has one; mean aggregates
-are ignored; a missing build is left out with a note."""
+are ignored; a missing build is left out with a note. The mixed section
+gives each call's std/lib from the paired run's median aggregate (not its
+mean) and the whole sequence's from the two sequences' CPU times."""
 import json
 import os
 import subprocess
@@ -40,6 +42,21 @@ BUILD_A = [
                      "pair_std_deque": 2.0, "pair_lib_std_deque": (1.0, 0.8)}),
 ]
 EXPECTED_A = {"fill": ("1.20x", "1.50x", "1.04x"), "copy": ("1.30x", "1.25x", "1.02x")}
+# The mixed program's results: the median aggregates hold the figures, the
+# means lie beyond them.
+MIXED = [
+    {"name": "mixed/lib_median", "run_name": "mixed/lib", "run_type": "aggregate",
+     "aggregate_name": "median", "cpu_time": 20.0},
+    {"name": "mixed/std_median", "run_name": "mixed/std", "run_type": "aggregate",
+     "aggregate_name": "median", "cpu_time": 30.0},
+    {"name": "mixed/std_mean", "run_name": "mixed/std", "run_type": "aggregate",
+     "aggregate_name": "mean", "cpu_time": 90.0},
+    {"name": "mixed/paired_mean", "run_name": "mixed/paired", "run_type": "aggregate",
+     "aggregate_name": "mean", "std/lib:find": 9.0, "std/lib:equal": 9.0},
+    {"name": "mixed/paired_median", "run_name": "mixed/paired", "run_type": "aggregate",
+     "aggregate_name": "median", "std/lib:find": 2.5, "std/lib:equal": 0.875},
+]
+EXPECTED_MIXED = {"find": "2.50x", "equal": "0.88x", "(whole": "1.50x"}
 LIBCXX = "fill\t4096\t0.05\t8.0\t1.0\nfill\t65536\t0.05\t6.0\t1.5\n"  # lowest: 6.0 / 1.5
 
 
@@ -58,12 +75,19 @@ def main():
         peer = os.path.join(tmp, "peer.tsv")
         with open(peer, "w") as f:
             f.write(LIBCXX)
+        mixed = os.path.join(tmp, "mixed.json")
+        with open(mixed, "w") as f:
+            json.dump({"benchmarks": MIXED}, f)
         run = subprocess.run([sys.executable, script, f"A={a}",
-                              f"B={os.path.join(tmp, 'missing.json')}", f"--libcxx={peer}"],
+                              f"B={os.path.join(tmp, 'missing.json')}", f"--libcxx={peer}",
+                              f"--mixed=GNU-O3={mixed}"],
                              capture_output=True, text=True)
     if run.returncode != 0:
         failures.append(f"exit status {run.returncode}: {run.stderr}")
-    rows = {line.split()[0]: line.split()[1:] for line in run.stdout.splitlines() if line.strip()}
+    main_part, _, mixed_part = run.stdout.partition("==== mixed")
+    rows = {line.split()[0]: line.split()[1:] for line in main_part.splitlines() if line.strip()}
+    mixed_rows = {line.split()[0]: line.split()[1:]
+                  for line in mixed_part.splitlines() if line.strip()}
     for alg, expected in EXPECTED_A.items():
         got = tuple(rows.get(alg, [])[:3])
         if got != expected:
@@ -72,6 +96,12 @@ def main():
         failures.append(f"fill: libc++ std/lib {rows.get('fill')}, expected 4.00x")
     if rows.get("copy", [None] * 4)[3:4] != ["-"]:
         failures.append(f"copy: no libc++ row, so '-': {rows.get('copy')}")
+    if not mixed_part:
+        failures.append("no mixed section")
+    for alg, expected in EXPECTED_MIXED.items():
+        got = mixed_rows.get(alg, [])[-1:]
+        if got != [expected]:
+            failures.append(f"mixed {alg}: {got}, expected {expected}")
     if "B: no results" not in run.stdout:
         failures.append("the missing build B is not noted")
     for failure in failures:

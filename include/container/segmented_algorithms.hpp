@@ -45,6 +45,8 @@
 #include <container/detail_algo/is_partitioned.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/lower_bound.hpp>
+#include <container/detail_algo/max_element.hpp>
+#include <container/detail_algo/min_element.hpp>
 #include <container/detail_algo/minmax_element.hpp>
 #include <container/detail_algo/partition_point.hpp>
 #include <container/detail_algo/reduce.hpp>

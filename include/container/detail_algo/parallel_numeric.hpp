@@ -15,6 +15,8 @@
 #include <container/detail_algo/default_plus.hpp>
 #include <container/detail_algo/inner_product.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/max_element.hpp>
+#include <container/detail_algo/min_element.hpp>
 #include <container/detail_algo/minmax_element.hpp>
 #include <container/detail_algo/parallel_runs.hpp>
 #include <container/detail_algo/reduce.hpp>

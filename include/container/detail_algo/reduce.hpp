@@ -25,6 +25,7 @@
 #include <container/detail_algo/default_plus.hpp>
 #include <container/detail_algo/fold.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
@@ -47,7 +48,7 @@ TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_flat(It first, S last, T ac
     return acc;
 }
 
-// Eight partial sums; see the top of the file.
+// Eight partial sums (see the top of the file) over 16 elements or more.
 template <class It, class T, class R, class U>
 TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_flat(It first, It last, T acc, R& r, U& u,
                                                           std::true_type /*unrollable*/) {
@@ -55,40 +56,7 @@ TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_flat(It first, It last, T a
     if (last - first < D(16)) {
         return transform_reduce_flat(first, last, std::move(acc), r, u, std::false_type());
     }
-    T s0 = r(u(first[0]), u(first[8]));
-    T s1 = r(u(first[1]), u(first[9]));
-    T s2 = r(u(first[2]), u(first[10]));
-    T s3 = r(u(first[3]), u(first[11]));
-    T s4 = r(u(first[4]), u(first[12]));
-    T s5 = r(u(first[5]), u(first[13]));
-    T s6 = r(u(first[6]), u(first[14]));
-    T s7 = r(u(first[7]), u(first[15]));
-    first += 16;
-    for (D trips = (last - first) >> 3; trips > 0; --trips, first += 8) {
-        s0 = r(std::move(s0), u(first[0]));
-        s1 = r(std::move(s1), u(first[1]));
-        s2 = r(std::move(s2), u(first[2]));
-        s3 = r(std::move(s3), u(first[3]));
-        s4 = r(std::move(s4), u(first[4]));
-        s5 = r(std::move(s5), u(first[5]));
-        s6 = r(std::move(s6), u(first[6]));
-        s7 = r(std::move(s7), u(first[7]));
-    }
-    s0 = r(std::move(s0), std::move(s4));
-    s1 = r(std::move(s1), std::move(s5));
-    s2 = r(std::move(s2), std::move(s6));
-    s3 = r(std::move(s3), std::move(s7));
-    s0 = r(std::move(s0), std::move(s2));
-    s1 = r(std::move(s1), std::move(s3));
-    s0 = r(std::move(s0), std::move(s1));
-    // The remainder after the partial sums are folded: added to s0 inside
-    // the loop's chains, it led clang to give the eight sums a lane order of
-    // its own and shuffle every trip's loads into it (2 x the time over
-    // 1024-element pieces).
-    for (; first != last; ++first) {
-        s0 = r(std::move(s0), u(*first));
-    }
-    return r(std::move(acc), std::move(s0));
+    return reduce_eight_chains(first, last, std::move(acc), r, u);
 }
 
 template <class It, class S, class T, class R, class U, class C>

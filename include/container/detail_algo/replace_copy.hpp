@@ -42,26 +42,53 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<LA, LB> replace_copy_loop(LA a, EA ae, 
     return make_segduo(a, b);
 }
 
+// Whether [b, b + n) holds the object at p (compared as addresses: the two
+// need not be parts of one array).
+template <class LB, class N, class T>
+inline bool run_holds(LB b, N n, const T* p) {
+    const std::uintptr_t lo = reinterpret_cast<std::uintptr_t>(b);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
+    return at + sizeof(T) > lo && at < lo + static_cast<std::uintptr_t>(n) * sizeof(*b);
+}
+
+// Whether the test reads a value that a store to [b, b + n) could change:
+// replace_copy's old_value; a predicate's own state is its business.
+template <class P, class LB, class N>
+inline bool test_value_in_run(const P&, LB, N) {
+    return false;
+}
+template <class T, class LB, class N>
+inline bool test_value_in_run(const equals_value<T>& eq, LB b, N n) {
+    return run_holds(b, n, address_of(eq.value));
+}
+
+// The loop on copies of the values: new_value, and replace_copy's old_value.
+template <class LA, class LB, class P, class T>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<LA, LB> replace_copy_on_copies(LA a, LA ae, LB b, P& pred,
+                                                                        const T& new_value) {
+    const T new_copy = new_value;
+    return replace_copy_loop(a, ae, b, pred, new_copy);
+}
+template <class LA, class LB, class T>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<LA, LB>
+replace_copy_on_copies(LA a, LA ae, LB b, equals_value<T>& pred, const T& new_value) {
+    const T old_copy = pred.value;
+    const T new_copy = new_value;
+    equals_value<T> eq = {old_copy};
+    return replace_copy_loop(a, ae, b, eq, new_copy);
+}
+
+// Scalars copied into a run of memory: the values are read through
+// references, and a store to the output might change them, so the compiler
+// reloads them after every store and gives up vectorising or selecting
+// without a branch (4.7 x the flat loop for replace_copy with clang once the
+// walk is not inlined into the caller, where it could see the values; 4-8
+// ns per element against 0.7 for replace_copy_if with GCC). Where the run is
+// seen not to hold them, no store of the loop can change them: the loop
+// runs on copies.
 template <class P, class T>
 struct replace_copy_step {
     P& pred;
-    const T& new_value;
-    template <class LA, class EA, class LB>
-    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
-        return replace_copy_loop(a, ae, b, pred, new_value);
-    }
-};
-
-// replace_copy of scalars into a run of memory: old_value and new_value are
-// read through references, and a store to the output might change them, so
-// the compiler reloads both after every store and clang gives up
-// vectorising (4.7 x the flat loop once the walk is not inlined into the
-// caller, where it could see the values). Where the run is seen not to hold
-// either value, nothing else can change them (== on scalars has no effects):
-// the loop runs on copies.
-template <class T>
-struct replace_copy_step<equals_value<T>, T> {
-    equals_value<T>& pred;
     const T& new_value;
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
@@ -78,22 +105,11 @@ struct replace_copy_step<equals_value<T>, T> {
     }
     template <class LA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> run(LA a, LA ae, LB b, std::true_type) {
-        if (in_constant_evaluation() || holds(b, ae - a, &pred.value) ||
-            holds(b, ae - a, &new_value)) {
+        if (in_constant_evaluation() || test_value_in_run(pred, b, ae - a) ||
+            run_holds(b, ae - a, address_of(new_value))) {
             return replace_copy_loop(a, ae, b, pred, new_value);
         }
-        const T old_copy = pred.value;
-        const T new_copy = new_value;
-        equals_value<T> eq = {old_copy};
-        return replace_copy_loop(a, ae, b, eq, new_copy);
-    }
-    // Whether [b, b + n) holds the object at p (compared as addresses: the
-    // two need not be parts of one array).
-    template <class LB, class N>
-    static bool holds(LB b, N n, const T* p) {
-        const std::uintptr_t lo = reinterpret_cast<std::uintptr_t>(b);
-        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
-        return at + sizeof(T) > lo && at < lo + static_cast<std::uintptr_t>(n) * sizeof(*b);
+        return replace_copy_on_copies(a, ae, b, pred, new_value);
     }
 };
 

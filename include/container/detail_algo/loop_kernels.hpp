@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+// Loop kernels: the inner loops that need a form of their own for one
+// compiler, written once here and called by the algorithms' per-piece steps.
+// Each keeps the calls of the plain loop (the same comparisons or operations
+// on the same elements); only what the compiler sees of the loop differs.
+//
+// - extreme_rest: min_element's and max_element's loop.
+// - minmax_pairs: minmax_element's loop over pairs.
+// - reduce_eight_chains: reduce's and transform_reduce's loop.
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
+
+#include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+
+#include <type_traits>
+#include <utility>
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+
+// Whether the searches compare numbers held aside under the default order
+// (GCC only: see extreme_rest and minmax_indexed).
+#if defined(__GNUC__) && !defined(__clang__)
+typedef std::true_type compiler_selects_through_loads;
+#else
+typedef std::false_type compiler_selects_through_loads;
+#endif
+template <class L, class Comp>
+struct values_compared : std::false_type {};
+template <class L>
+struct values_compared<L, segmented_default_less>
+    : std::integral_constant<
+          bool, compiler_selects_through_loads::value &&
+                    std::is_arithmetic<typename std::iterator_traits<L>::value_type>::value> {};
+
+// The standard's loop: the best element so far is b.
+template <class L, class S, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline L extreme_rest(L first, S last, const Better& better, L b,
+                                                 std::false_type /*by value*/) {
+    for (; first != last; ++first) {
+        if (better(first, b)) {
+            b = first;
+        }
+    }
+    return b;
+}
+
+// Numbers under the default order, with GCC: the best value so far is held
+// beside its position. Compared through b, GCC selects b without a branch
+// and every comparison waits for the load through the b before (7 times
+// the time per element at -O2, 1.95 against 0.28 ns); nobody can tell the
+// values' comparison from the elements'. (See minmax_indexed for clang.)
+template <class L, class S, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline L extreme_rest(L first, S last, const Better& better, L b,
+                                                 std::true_type /*by value*/) {
+    typedef typename std::iterator_traits<L>::value_type T;
+    T best = *b;
+    for (; first != last; ++first) {
+        const T x = *first;
+        if (better.values(x, best)) {
+            best = x;
+            b = first;
+        }
+    }
+    return b;
+}
+
+// The pairs of [first, last) against the piece's smallest lo and largest
+// hi; returns the element left over (last when none is).
+template <class L, class S, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, S last, Comp& comp, L& lo, L& hi,
+                                                 std::false_type /*indexed*/) {
+    while (first != last) {
+        const L x = first;
+        ++first;
+        if (first == last) {
+            return x;
+        }
+        const L y = first;
+        ++first;
+        // The smaller of the pair is the earlier one on a tie, the larger
+        // the later one, as the first smallest and the last largest ask.
+        if (comp(*y, *x)) {
+            if (comp(*y, *lo)) {
+                lo = y;
+            }
+            if (!comp(*x, *hi)) {
+                hi = x;
+            }
+        } else {
+            if (comp(*x, *lo)) {
+                lo = x;
+            }
+            if (!comp(*y, *hi)) {
+                hi = y;
+            }
+        }
+    }
+    return first;
+}
+
+// Random access: the order within a pair picks the smaller and the larger
+// by an offset (0 or 1), not by a branch. On unordered input that branch
+// goes either way at random and its mispredictions are most of the time of
+// the loop above (2 ns per element with GCC); the offsets leave only the
+// rare updates of lo and hi to predict (0.35-0.45 ns at -O3).
+template <class L, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_indexed(L first, L last, Comp& comp, L& lo, L& hi,
+                                                   std::false_type /*by value*/) {
+    typedef typename std::iterator_traits<L>::difference_type D;
+    for (D left = last - first; left >= 2; left -= 2) {
+        const L y = first + 1;
+        const D later_is_smaller = comp(*y, *first) ? 1 : 0;
+        const L small = first + later_is_smaller;
+        const L large = first + (1 - later_is_smaller);
+        first += 2;
+        if (comp(*small, *lo)) {
+            lo = small;
+        }
+        if (!comp(*large, *hi)) {
+            hi = large;
+        }
+    }
+    return first;
+}
+
+// Numbers under the default order: as above, with the smallest and largest
+// values so far held beside their positions, which nobody can tell from
+// comparing the elements. Compared through lo and hi, a compiler that
+// selects them without a branch (GCC does) makes every pair wait for the
+// load of the one before (1 ns per element over 128-element pieces, where
+// the values give 0.4). Clang keeps the branches, and runs the form above
+// faster than this one (0.35 against 0.49 ns): GCC only.
+template <class L, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_indexed(L first, L last, Comp& comp, L& lo, L& hi,
+                                                   std::true_type /*by value*/) {
+    typedef typename std::iterator_traits<L>::difference_type D;
+    typedef typename std::iterator_traits<L>::value_type T;
+    T smallest = *lo;
+    T largest = *hi;
+    for (D left = last - first; left >= 2; left -= 2) {
+        const D later_is_smaller = comp(*(first + 1), *first) ? 1 : 0;
+        const L small = first + later_is_smaller;
+        const L large = first + (1 - later_is_smaller);
+        first += 2;
+        const T s = *small;
+        const T l = *large;
+        if (comp(s, smallest)) {
+            smallest = s;
+            lo = small;
+        }
+        if (!comp(l, largest)) {
+            largest = l;
+            hi = large;
+        }
+    }
+    return first;
+}
+
+template <class L, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline L minmax_pairs(L first, L last, Comp& comp, L& lo, L& hi,
+                                                 std::true_type /*indexed*/) {
+    return minmax_indexed(first, last, comp, lo, hi, values_compared<L, Comp>());
+}
+
+template <class L, class S>
+struct pairs_indexed
+    : std::integral_constant<bool, std::is_same<L, S>::value &&
+                                       is_random_access<typename category_of<L>::type>::value> {};
+
+// [first, last), 16 elements or more, summed into eight partial sums, each
+// element going to one of them in turn: eight independent chains of
+// operations in flight (vector additions over ints) where the left fold has
+// one chain whose every step waits for the one before. The sums start from
+// the first 16 elements, operation of two elements, so no neutral element is
+// needed; they are folded together and into acc at the end.
+template <class It, class T, class R, class U>
+TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(It first, It last, T acc, R& r, U& u) {
+    typedef typename std::iterator_traits<It>::difference_type D;
+    T s0 = r(u(first[0]), u(first[8]));
+    T s1 = r(u(first[1]), u(first[9]));
+    T s2 = r(u(first[2]), u(first[10]));
+    T s3 = r(u(first[3]), u(first[11]));
+    T s4 = r(u(first[4]), u(first[12]));
+    T s5 = r(u(first[5]), u(first[13]));
+    T s6 = r(u(first[6]), u(first[14]));
+    T s7 = r(u(first[7]), u(first[15]));
+    first += 16;
+    for (D trips = (last - first) >> 3; trips > 0; --trips, first += 8) {
+        s0 = r(std::move(s0), u(first[0]));
+        s1 = r(std::move(s1), u(first[1]));
+        s2 = r(std::move(s2), u(first[2]));
+        s3 = r(std::move(s3), u(first[3]));
+        s4 = r(std::move(s4), u(first[4]));
+        s5 = r(std::move(s5), u(first[5]));
+        s6 = r(std::move(s6), u(first[6]));
+        s7 = r(std::move(s7), u(first[7]));
+    }
+    s0 = r(std::move(s0), std::move(s4));
+    s1 = r(std::move(s1), std::move(s5));
+    s2 = r(std::move(s2), std::move(s6));
+    s3 = r(std::move(s3), std::move(s7));
+    s0 = r(std::move(s0), std::move(s2));
+    s1 = r(std::move(s1), std::move(s3));
+    s0 = r(std::move(s0), std::move(s1));
+    // The remainder after the partial sums are folded: added to s0 inside
+    // the loop's chains, it led clang to give the eight sums a lane order of
+    // its own and shuffle every trip's loads into it (2 x the time over
+    // 1024-element pieces).
+    for (; first != last; ++first) {
+        s0 = r(std::move(s0), u(*first));
+    }
+    return r(std::move(acc), std::move(s0));
+}
+
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
+#endif
