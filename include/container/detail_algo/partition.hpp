@@ -14,6 +14,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -172,6 +173,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_partition: the position returned would dangle in a temporary range");
     return segmented_partition(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_partition)
 
 } // namespace container
 } // namespace tessel

@@ -14,6 +14,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -180,6 +181,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_rotate: the position returned would dangle in a temporary range");
     return segmented_rotate(detail_algo::range_begin(r), middle, detail_algo::range_end(r));
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_rotate)
 
 } // namespace container
 } // namespace tessel

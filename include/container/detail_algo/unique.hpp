@@ -12,6 +12,7 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_HPP
 
 #include <container/detail_algo/adjacent_find.hpp>
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -166,6 +167,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_unique(R&& r) {
     return segmented_unique(std::forward<R>(r), detail_algo::equal_elements());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_unique)
 
 } // namespace container
 } // namespace tessel
