@@ -73,17 +73,31 @@ struct fits_no_form
     : std::integral_constant<bool, !is_iterator<typename std::decay<A>::type>::value &&
                                        !is_range<A>::value> {};
 
+// Any argument, taken by a conversion of its own: a form that takes the
+// argument as it is (a template parameter) always ranks above one that takes
+// it as this.
+struct any_argument {
+    any_argument() {}
+    template <class T>
+    any_argument(const T&) {}
+};
+
 } // namespace detail_algo
 } // namespace container
 } // namespace tessel
 
-// The last overload of an entry point: any number of arguments, after a
-// first that is neither an iterator nor a range. Every valid form is more
-// specialised, so this one is chosen only where none fits; its body says
-// why. (With <container/execution.hpp> the policy forms fit and win.)
+// The last overload of an entry point: one to nine arguments, after a first
+// that is neither an iterator nor a range. Every other argument is taken by a
+// conversion, so any form that fits ranks above this one, which is chosen
+// only where none fits; its body says why. (With <container/execution.hpp>
+// the policy forms fit and win.)
 #define TESSEL_CONTAINER_REFUSE_OTHER_CALLS(name)                                                  \
-    template <class A, class... B>                                                                 \
-    typename std::enable_if<detail_algo::fits_no_form<A>::value>::type name(A&&, B&&...) {         \
+    template <class A>                                                                             \
+    typename std::enable_if<detail_algo::fits_no_form<A>::value>::type name(                       \
+        A&&, detail_algo::any_argument = {}, detail_algo::any_argument = {},                       \
+        detail_algo::any_argument = {}, detail_algo::any_argument = {},                            \
+        detail_algo::any_argument = {}, detail_algo::any_argument = {},                            \
+        detail_algo::any_argument = {}, detail_algo::any_argument = {}) {                          \
         static_assert(detail_algo::refused<A>::value,                                              \
                       "tessel::container::" #name ": no form takes these arguments: the first "    \
                       "is neither an iterator nor a range. An execution policy is given before "   \
