@@ -43,8 +43,8 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
+#include <climits>
 #include <container/detail_algo/iterator_base.hpp>
-#include <limits>
 
 #include <type_traits>
 #include <utility>
@@ -109,7 +109,7 @@ TESSEL_CONTAINER_CONSTEXPR inline bool flat_search_fits(D n, int budget) {
     if (budget < 0) {
         return false;
     }
-    return budget >= std::numeric_limits<U>::digits ||
+    return budget >= static_cast<int>(sizeof(U) * CHAR_BIT) ||
            (static_cast<U>(n) >> static_cast<unsigned>(budget)) == 0;
 }
 

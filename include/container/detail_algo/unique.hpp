@@ -20,7 +20,6 @@
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/standard_loops.hpp>
 #include <type_traits>
 #include <utility>
 
@@ -46,10 +45,27 @@ struct unique_step {
     }
 };
 
-// A flat range of one iterator type: the standard algorithm is the loop.
+// A flat range of one iterator type: the first pair of equal neighbours,
+// then each later element compared with the last one kept (n - 1 calls of
+// pred in all, as the standard algorithm makes).
 template <class It, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, It last, Pred& pred, std::true_type) {
-    return std::unique(first, last, make_by_ref(pred));
+    if (first == last) {
+        return last;
+    }
+    It next = first;
+    while (++next != last && !pred(*first, *next)) {
+        first = next;
+    }
+    if (next == last) {
+        return last;
+    }
+    while (++next != last) {
+        if (!pred(*first, *next)) {
+            *++first = std::move(*next);
+        }
+    }
+    return ++first;
 }
 
 template <class It, class S, class Pred>
