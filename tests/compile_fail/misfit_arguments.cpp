@@ -8,14 +8,15 @@
 // case: PROJECTION: an argument taken as an iterator is not one
 // case: CONTAINER_WITH_END: an argument taken as an iterator is not one
 // case: ENDS_OF_TWO_RANGES: first and last are not the two ends of one range
-// case: CONTAINER_AS_OUTPUT: an output or second range's position is not an iterator
-// case: CONTAINER_AS_TRANSFORM_OUTPUT: an output or second range's position is not an iterator
-// case: CONTAINER_AS_SECOND_RANGE: an output or second range's position is not an iterator
+// case: CONTAINER_AS_OUTPUT: a container is given where an output
+// case: CONTAINER_AS_TRANSFORM_OUTPUT: a container is given where an output
+// case: CONTAINER_AS_SECOND_RANGE: a container is given where an output
 #include <container/adapters/std_deque.hpp>
 #include <container/segmented_algorithms.hpp>
 
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #if __cplusplus >= 201703L && defined(__has_include)
@@ -50,13 +51,15 @@ static int twice(int x) {
 int main() {
     std::deque<int> d = {1, 2, 3};
     std::vector<int> v(3);
+    std::vector<int> grown;
     std::deque<order> orders;
     // Every form still fits: iterators, a range, an iterator and its const
-    // form, a sentinel-free output.
+    // form, an output position and an inserter.
     bool ok = tc::segmented_find_if(d.begin(), d.end(), is_two) != d.end() &&
               tc::segmented_count_if(d, is_two) == 1 &&
               tc::segmented_count(d.begin(), d.cend(), 3) == 1 &&
               tc::segmented_copy(d.begin(), d.end(), v.begin()) == v.end() &&
+              (tc::segmented_copy(d, std::back_inserter(grown)), grown.size() == 3) &&
               tc::segmented_transform(d, v.begin(), twice) == v.end() &&
               tc::segmented_equal(d.begin(), d.end(), v.begin());
 #ifdef POLICY_WITHOUT_PARALLEL_HEADER

@@ -9,8 +9,8 @@
 //   so.
 // - first and last that do not compare (ends of two ranges): range_entry
 //   says so.
-// - An output or second position that is not an iterator: the entries of
-//   the two-position walks say so.
+// - A container given as an output or second position: the entries of the
+//   two-position walks say so.
 // - A call that fits no form at all (an execution policy without
 //   <container/execution.hpp>, a policy before a range): every entry point
 //   has a last overload, taken only when the first argument is neither an
@@ -57,12 +57,13 @@ struct checked_ends_of<It, S, true> {
 template <class It, class S>
 struct checked_ends : checked_ends_of<It, S> {};
 
+// Only a container is refused: an output iterator need not name a category.
 template <class Out>
 struct checked_position {
-    static_assert(is_iterator<Out>::value,
-                  "tessel::container: an output or second range's position is not an iterator: "
-                  "give a position such as v.begin(), or an inserter such as "
-                  "std::back_inserter(v), not the container itself");
+    static_assert(is_iterator<Out>::value || !is_range<Out>::value,
+                  "tessel::container: a container is given where an output or a second range's "
+                  "position goes: give a position such as v.begin(), or an inserter such as "
+                  "std::back_inserter(v)");
     typedef Out type;
 };
 
