@@ -14,6 +14,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ACCUMULATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ACCUMULATE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/default_plus.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -181,6 +182,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_accumulate(detail_algo::range_begin(r), detail_algo::range_end(r),
                                 std::move(init), segmented_default_plus());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_accumulate)
 
 } // namespace container
 } // namespace tessel

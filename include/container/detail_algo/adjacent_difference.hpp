@@ -10,6 +10,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ADJACENT_DIFFERENCE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ADJACENT_DIFFERENCE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/fold.hpp>
 #include <container/detail_algo/iterator_base.hpp>
@@ -96,6 +97,9 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_adjacent_difference(It first, S 
                                                                     Op op) {
     return detail_algo::adjacent_difference_entry(first, last, result, op);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_adjacent_difference)
 
 } // namespace container
 } // namespace tessel

@@ -14,6 +14,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ADJACENT_FIND_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ADJACENT_FIND_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
@@ -200,6 +201,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_adjacent_find(R&& r) {
     return segmented_adjacent_find(std::forward<R>(r), detail_algo::equal_elements());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_adjacent_find)
 
 } // namespace container
 } // namespace tessel

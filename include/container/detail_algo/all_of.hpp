@@ -10,6 +10,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ALL_OF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ALL_OF_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -162,6 +163,11 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_none_of(R&& r, Pred pred) {
     return segmented_none_of(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_all_of)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_any_of)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_none_of)
 
 } // namespace container
 } // namespace tessel

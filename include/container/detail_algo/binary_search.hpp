@@ -4,6 +4,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_BINARY_SEARCH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_BINARY_SEARCH_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
@@ -145,6 +146,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_binary_search(detail_algo::range_begin(r), detail_algo::range_end(r), value,
                                    segmented_default_less());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_binary_search)
 
 } // namespace container
 } // namespace tessel

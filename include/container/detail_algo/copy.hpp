@@ -13,6 +13,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
@@ -163,7 +164,7 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transfer_dispatch(It first, It last, Out r
     return paired_walk(first, last, result, unbounded(), step).second;
 }
 
-template <bool Move, class It, class S, class Out>
+template <bool Move, class It, class S, class Out, class = typename checked_position<Out>::type>
 TESSEL_CONTAINER_CONSTEXPR inline Out transfer_entry(It first, S last, Out result) {
     typedef range_entry<It, S> in;
     typedef typename in::end_type E;
@@ -171,7 +172,7 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transfer_entry(It first, S last, Out resul
     return transfer_dispatch<Move>(first, end, result, takes_paired_walk<It, E>());
 }
 
-template <bool Move, class It, class S, class Out>
+template <bool Move, class It, class S, class Out, class = typename checked_position<Out>::type>
 TESSEL_CONTAINER_CONSTEXPR inline Out transfer_backward_entry(It first, S last, Out d_last) {
     typedef range_entry<It, S> in;
     const It end = end_position(first, in::end(first, last));
@@ -389,6 +390,13 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_move_backward(R&& r, Out d_last) {
     return segmented_move_backward(detail_algo::range_begin(r), detail_algo::range_end(r), d_last);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_copy)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_move)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_copy_n)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_copy_backward)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_move_backward)
 
 } // namespace container
 } // namespace tessel

@@ -19,6 +19,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_IF_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -373,6 +374,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_copy_if(R&& r, Out result, P pred) {
     return segmented_copy_if(detail_algo::range_begin(r), detail_algo::range_end(r), result, pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_copy_if)
 
 } // namespace container
 } // namespace tessel

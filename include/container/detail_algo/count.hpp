@@ -11,6 +11,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COUNT_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COUNT_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/predicates.hpp>
@@ -183,6 +184,10 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
 segmented_count(R&& r, const T& value) {
     return segmented_count(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_count_if)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_count)
 
 } // namespace container
 } // namespace tessel

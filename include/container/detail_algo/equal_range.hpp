@@ -4,6 +4,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_EQUAL_RANGE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_EQUAL_RANGE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
@@ -216,6 +217,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_equal_range(R&& r, const T& value) {
     return segmented_equal_range(std::forward<R>(r), value, segmented_default_less());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_equal_range)
 
 } // namespace container
 } // namespace tessel

@@ -10,6 +10,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -89,6 +90,9 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<
 segmented_fill(R&& r, const T& value) {
     segmented_fill(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_fill)
 
 } // namespace container
 } // namespace tessel

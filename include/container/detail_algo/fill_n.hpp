@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_N_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/fill.hpp>
 #include <container/detail_algo/generate_n.hpp>
@@ -65,6 +66,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_fill_n(It first, Size n, const T&
     detail_algo::generate_op<detail_algo::value_generator<T>> op = {g};
     return detail_algo::counted_walk(first, detail_algo::as_count(n), op);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_fill_n)
 
 } // namespace container
 } // namespace tessel

@@ -12,6 +12,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -274,6 +275,11 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_find: the position found would dangle in a temporary range");
     return segmented_find(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find_if)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find_if_not)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find)
 
 } // namespace container
 } // namespace tessel

@@ -15,6 +15,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_END_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find_last_if.hpp>
 #include <container/detail_algo/iterator_base.hpp>
@@ -317,6 +318,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                               detail_algo::range_begin(pattern), detail_algo::range_end(pattern),
                               pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find_end)
 
 } // namespace container
 } // namespace tessel

@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_FIRST_OF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_FIRST_OF_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/predicates.hpp>
@@ -124,6 +125,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                                    detail_algo::range_begin(set), detail_algo::range_end(set),
                                    pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find_first_of)
 
 } // namespace container
 } // namespace tessel

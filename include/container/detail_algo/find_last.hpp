@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find_last_if.hpp>
 #include <container/detail_algo/predicates.hpp>
@@ -130,6 +131,10 @@ TESSEL_CONTAINER_CONSTEXPR inline
         "segmented_find_last_if_not: the position found would dangle in a temporary range");
     return segmented_find_last_if_not(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find_last)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find_last_if_not)
 
 } // namespace container
 } // namespace tessel

@@ -10,6 +10,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_LAST_IF_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/predicates.hpp>
@@ -162,6 +163,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_find_last_if: the position found would dangle in a temporary range");
     return segmented_find_last_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_find_last_if)
 
 } // namespace container
 } // namespace tessel

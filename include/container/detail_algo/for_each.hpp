@@ -12,6 +12,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -123,6 +124,9 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<
 segmented_for_each(R&& r, F f) {
     return segmented_for_each(detail_algo::range_begin(r), detail_algo::range_end(r), std::move(f));
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_for_each)
 
 } // namespace container
 } // namespace tessel

@@ -15,6 +15,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FOR_EACH_N_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/for_each.hpp>
@@ -81,6 +82,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_for_each_n(It first, Size n, F f)
     detail_algo::for_each_op<F> op = {f};
     return detail_algo::counted_walk(std::move(first), detail_algo::as_count(n), op);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_for_each_n)
 
 } // namespace container
 } // namespace tessel

@@ -11,6 +11,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -180,6 +181,9 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<
 segmented_generate(R&& r, G g) {
     segmented_generate(detail_algo::range_begin(r), detail_algo::range_end(r), g);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_generate)
 
 } // namespace container
 } // namespace tessel

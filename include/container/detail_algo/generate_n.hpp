@@ -15,6 +15,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_GENERATE_N_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/generate.hpp>
@@ -88,6 +89,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_generate_n(It first, Size n, G g)
     detail_algo::generate_op<G> op = {g};
     return detail_algo::counted_walk(first, detail_algo::as_count(n), op);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_generate_n)
 
 } // namespace container
 } // namespace tessel

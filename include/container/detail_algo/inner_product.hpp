@@ -7,6 +7,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_INNER_PRODUCT_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_INNER_PRODUCT_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/fold.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -76,6 +77,9 @@ TESSEL_CONTAINER_CONSTEXPR inline T segmented_inner_product(It1 first1, S1 last1
     return segmented_inner_product(first1, last1, first2, init, detail_algo::op_plus(),
                                    detail_algo::op_multiplies());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_inner_product)
 
 } // namespace container
 } // namespace tessel

@@ -7,6 +7,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_IOTA_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_IOTA_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -64,6 +65,9 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<
 segmented_iota(R&& r, T value) {
     segmented_iota(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_iota)
 
 } // namespace container
 } // namespace tessel

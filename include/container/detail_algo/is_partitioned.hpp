@@ -5,6 +5,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_IS_PARTITIONED_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_IS_PARTITIONED_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -140,6 +141,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_is_partitioned(R&& r, Pred pred) {
     return segmented_is_partitioned(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_is_partitioned)
 
 } // namespace container
 } // namespace tessel

@@ -13,6 +13,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_IS_SORTED_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -379,6 +380,10 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_is_sorted(detail_algo::range_begin(r), detail_algo::range_end(r),
                                segmented_default_less());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_is_sorted_until)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_is_sorted)
 
 } // namespace container
 } // namespace tessel

@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_LEXICOGRAPHICAL_COMPARE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_LEXICOGRAPHICAL_COMPARE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -161,6 +162,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
         detail_algo::range_begin(r1), detail_algo::range_end(r1), detail_algo::range_begin(r2),
         detail_algo::range_end(r2), comp);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_lexicographical_compare)
 
 } // namespace container
 } // namespace tessel

@@ -5,6 +5,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_MIN_ELEMENT_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_MIN_ELEMENT_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/extreme_element.hpp>
 #include <container/detail_algo/is_sorted.hpp>
@@ -132,6 +133,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_min_element(R&& r) {
     return segmented_min_element(std::forward<R>(r), segmented_default_less());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_min_element)
 
 } // namespace container
 } // namespace tessel

@@ -28,6 +28,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_MINMAX_ELEMENT_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_MINMAX_ELEMENT_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/loop_kernels.hpp>
@@ -393,6 +394,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_minmax_element(R&& r) {
     return segmented_minmax_element(std::forward<R>(r), segmented_default_less());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_minmax_element)
 
 } // namespace container
 } // namespace tessel

@@ -8,6 +8,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_MISMATCH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_MISMATCH_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -294,6 +295,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_mismatch(detail_algo::range_begin(r1), detail_algo::range_end(r1),
                               detail_algo::range_begin(r2), detail_algo::range_end(r2), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_mismatch)
 
 } // namespace container
 } // namespace tessel

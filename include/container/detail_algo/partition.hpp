@@ -14,6 +14,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -23,7 +24,6 @@
 #include <container/detail_algo/swap_ranges.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/standard_loops.hpp>
 #include <type_traits>
 
 namespace tessel {
@@ -59,12 +59,22 @@ struct partition_exchange_step {
             held = false;
         }
     }
-    // One flat range left: the exchange for the element held, then the
-    // standard algorithm's own loop (the same exchanges).
+    // One flat range left: the same exchange from both of its ends, the
+    // first element already known to fail when one is held.
     template <class L>
     TESSEL_CONTAINER_CONSTEXPR L meet(L first, L last) {
-        if (held) {
-            held = false;
+        bool failing = held;
+        held = false;
+        for (;;) {
+            if (!failing) {
+                while (first != last && pred(*first)) {
+                    ++first;
+                }
+                if (first == last) {
+                    return first;
+                }
+            }
+            failing = false;
             do {
                 if (first == --last) {
                     return first;
@@ -73,7 +83,6 @@ struct partition_exchange_step {
             swap_elements(first, last);
             ++first;
         }
-        return std::partition(first, last, make_by_ref(pred));
     }
 };
 
@@ -172,6 +181,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_partition: the position returned would dangle in a temporary range");
     return segmented_partition(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_partition)
 
 } // namespace container
 } // namespace tessel

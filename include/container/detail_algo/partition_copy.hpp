@@ -8,6 +8,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/for_each.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -88,6 +89,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_partition_copy(detail_algo::range_begin(r), detail_algo::range_end(r),
                                     out_true, out_false, pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_partition_copy)
 
 } // namespace container
 } // namespace tessel

@@ -4,6 +4,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_POINT_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_POINT_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/partition_search.hpp>
@@ -77,6 +78,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
         "segmented_partition_point: the position found would dangle in a temporary range");
     return segmented_partition_point(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_partition_point)
 
 } // namespace container
 } // namespace tessel

@@ -56,24 +56,6 @@ struct deref_test {
     }
 };
 
-// The caller's function object by reference, for the standard's own loops,
-// which take function objects by value: every call reaches the caller's
-// object (<functional>'s std::ref costs more to compile than the loops).
-template <class F>
-struct by_ref {
-    F* f;
-    template <class... A>
-    TESSEL_CONTAINER_CONSTEXPR auto operator()(A&&... a) const
-        -> decltype((*f)(std::forward<A>(a)...)) {
-        return (*f)(std::forward<A>(a)...);
-    }
-};
-
-template <class F>
-TESSEL_CONTAINER_CONSTEXPR inline by_ref<F> make_by_ref(F& f) {
-    return by_ref<F>{&f};
-}
-
 } // namespace detail_algo
 } // namespace container
 } // namespace tessel

@@ -21,6 +21,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REDUCE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REDUCE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/default_plus.hpp>
 #include <container/detail_algo/fold.hpp>
@@ -346,6 +347,10 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<
 segmented_reduce(R&& r) {
     return segmented_reduce(detail_algo::range_begin(r), detail_algo::range_end(r));
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_transform_reduce)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_reduce)
 
 } // namespace container
 } // namespace tessel

@@ -12,6 +12,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REMOVE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REMOVE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/predicates.hpp>
@@ -159,6 +160,10 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_remove: the position returned would dangle in a temporary range");
     return segmented_remove(detail_algo::range_begin(r), detail_algo::range_end(r), value);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_remove_if)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_remove)
 
 } // namespace container
 } // namespace tessel

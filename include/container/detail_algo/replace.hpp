@@ -11,6 +11,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -198,6 +199,10 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<
 segmented_replace_if(R&& r, Pred pred, const T& new_value) {
     segmented_replace_if(detail_algo::range_begin(r), detail_algo::range_end(r), pred, new_value);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_replace)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_replace_if)
 
 } // namespace container
 } // namespace tessel

@@ -7,6 +7,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REPLACE_COPY_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -206,6 +207,10 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_replace_copy_if(detail_algo::range_begin(r), detail_algo::range_end(r), result,
                                      pred, new_value);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_replace_copy)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_replace_copy_if)
 
 } // namespace container
 } // namespace tessel

@@ -10,6 +10,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -125,6 +126,9 @@ TESSEL_CONTAINER_CONSTEXPR inline typename std::enable_if<detail_algo::is_range<
 segmented_reverse(R&& r) {
     segmented_reverse(detail_algo::range_begin(r), detail_algo::range_end(r));
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_reverse)
 
 } // namespace container
 } // namespace tessel

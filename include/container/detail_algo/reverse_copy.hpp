@@ -9,6 +9,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_COPY_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -98,6 +99,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_reverse_copy(R&& r, Out result) {
     return segmented_reverse_copy(detail_algo::range_begin(r), detail_algo::range_end(r), result);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_reverse_copy)
 
 } // namespace container
 } // namespace tessel

@@ -10,10 +10,11 @@
 // of the tail (or head) of k elements; as with std::rotate, at most N swaps.
 // Other segmented iterators: the blocks are exchanged with the bounded
 // paired walk until both are used up (at most N swaps as well). A flat
-// range is std::rotate's.
+// range takes the same paths, as one piece.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -21,7 +22,6 @@
 #include <container/detail_algo/swap_ranges.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/standard_loops.hpp>
 #include <type_traits>
 #include <utility>
 
@@ -104,21 +104,15 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
     return ret;
 }
 
-// Flat: the standard algorithm is the loop.
+// Random access takes the counted block swaps, anything else the bounded
+// exchange; either walks a flat range as one piece.
 template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
-                                                   non_segmented_iterator_tag) {
-    return std::rotate(first, middle, last);
-}
-
-template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
-                                                   segmented_iterator_tag) {
-    typedef typename category_of<It>::type C;
-    typedef typename std::conditional<is_random_access<C>::value, std::random_access_iterator_tag,
-                                      std::forward_iterator_tag>::type path;
-    return rotate_blocks(first, middle, last, path());
-}
+struct rotate_path {
+    typedef
+        typename std::conditional<is_random_access<typename category_of<It>::type>::value,
+                                  std::random_access_iterator_tag, std::forward_iterator_tag>::type
+            type;
+};
 
 template <class It>
 TESSEL_CONTAINER_CONSTEXPR inline It rotate_entry(It first, It middle, It last) {
@@ -128,7 +122,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_entry(It first, It middle, It last) 
     if (middle == last) {
         return first;
     }
-    return rotate_blocks(first, middle, last, typename segmentation_of<It>::type());
+    return rotate_blocks(first, middle, last, typename rotate_path<It>::type());
 }
 
 } // namespace detail_algo
@@ -180,6 +174,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_rotate: the position returned would dangle in a temporary range");
     return segmented_rotate(detail_algo::range_begin(r), middle, detail_algo::range_end(r));
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_rotate)
 
 } // namespace container
 } // namespace tessel

@@ -7,6 +7,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_COPY_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/copy.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -56,6 +57,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_rotate_copy(detail_algo::range_begin(r), middle, detail_algo::range_end(r),
                                  result);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_rotate_copy)
 
 } // namespace container
 } // namespace tessel

@@ -13,6 +13,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SCAN_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SCAN_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/fold.hpp>
 #include <container/detail_algo/iterator_base.hpp>
@@ -315,6 +316,13 @@ segmented_transform_exclusive_scan(It first, S last, Out result, T init, Op op, 
     detail_algo::transformed_op<Op, U> fold = {op, transform};
     return segmented_exclusive_scan(first, last, result, std::move(init), fold);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_partial_sum)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_inclusive_scan)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_exclusive_scan)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_transform_inclusive_scan)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_transform_exclusive_scan)
 
 } // namespace container
 } // namespace tessel

@@ -13,6 +13,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEARCH_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEARCH_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/find_end.hpp>
@@ -154,6 +155,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
                             detail_algo::range_begin(pattern), detail_algo::range_end(pattern),
                             pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_search)
 
 } // namespace container
 } // namespace tessel

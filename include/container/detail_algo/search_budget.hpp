@@ -12,7 +12,7 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <limits>
+#include <climits>
 #include <type_traits>
 
 namespace tessel {
@@ -29,7 +29,7 @@ TESSEL_CONTAINER_CONSTEXPR inline bool flat_search_fits(D n, int budget) {
     if (budget < 0) {
         return false;
     }
-    return budget >= std::numeric_limits<U>::digits ||
+    return budget >= static_cast<int>(sizeof(U) * CHAR_BIT) ||
            (static_cast<U>(n) >> static_cast<unsigned>(budget)) == 0;
 }
 
@@ -47,7 +47,7 @@ TESSEL_CONTAINER_CONSTEXPR inline int search_budget(D n) {
 #if defined(__GNUC__) || defined(__clang__)
     // One more than the bits of n - 1, by counting leading zeros: it is
     // asked once a search, where a search itself takes a few dozen cycles.
-    return 1 + std::numeric_limits<unsigned long long>::digits -
+    return 1 + static_cast<int>(sizeof(unsigned long long) * CHAR_BIT) -
            __builtin_clzll(static_cast<unsigned long long>(n - 1));
 #else
     int c = 1;

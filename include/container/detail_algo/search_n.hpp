@@ -12,6 +12,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEARCH_N_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEARCH_N_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/predicates.hpp>
@@ -200,6 +201,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_search_n(detail_algo::range_begin(r), detail_algo::range_end(r), count, value,
                               pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_search_n)
 
 } // namespace container
 } // namespace tessel

@@ -307,10 +307,21 @@ struct range_segmentation<It, It> {
 // has one (a view's iterator may be random access and still name only
 // input_iterator_tag as its legacy category, or name none at all), its
 // legacy category otherwise.
+// Defined in call_checks.hpp: the message for a type that is no iterator.
+template <class It>
+struct not_an_iterator;
+
 template <class It, class = void>
-struct category_of {
+struct legacy_category_of : not_an_iterator<It> {};
+
+template <class It>
+struct legacy_category_of<
+    It, typename always_void<typename std::iterator_traits<It>::iterator_category>::type> {
     typedef typename std::iterator_traits<It>::iterator_category type;
 };
+
+template <class It, class = void>
+struct category_of : legacy_category_of<It> {};
 
 template <class It>
 struct category_of<It, typename always_void<typename It::iterator_concept>::type> {
@@ -351,8 +362,12 @@ struct is_random_access_mixed_pair<It, S,
 // pair has its end brought to first's type (a distance and an advance,
 // constant time), so the algorithm writes through first's iterator type
 // and hands back positions of that type, as with two iterators.
+// Defined in call_checks.hpp: that first and last are ends of one range.
+template <class It, class S>
+struct checked_ends;
+
 template <class It, class S, bool = is_random_access_mixed_pair<It, S>::value>
-struct range_entry {
+struct range_entry : checked_ends<It, S> {
     typedef S end_type;
     typedef typename range_segmentation<It, S>::type segmentation;
     static TESSEL_CONTAINER_CONSTEXPR const S& end(const It&, const S& last) { return last; }

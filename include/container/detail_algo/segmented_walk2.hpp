@@ -31,6 +31,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -234,7 +235,7 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S 
     return step(first, last, b);
 }
 
-template <class It, class S, class B, class Step>
+template <class It, class S, class B, class Step, class = typename checked_position<B>::type>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<It, B> paired_walk_or_loop(It first, S last, B b,
                                                                     Step& step) {
     return paired_walk_or_loop(first, last, b, step, takes_paired_walk<It, S>());

@@ -12,6 +12,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SHIFT_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SHIFT_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/copy.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -195,6 +196,10 @@ TESSEL_CONTAINER_CONSTEXPR inline
                   "segmented_shift_right: the position returned would dangle in a temporary range");
     return segmented_shift_right(detail_algo::range_begin(r), detail_algo::range_end(r), n);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_shift_left)
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_shift_right)
 
 } // namespace container
 } // namespace tessel

@@ -14,6 +14,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_STABLE_PARTITION_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_STABLE_PARTITION_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/copy.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -179,6 +180,9 @@ segmented_stable_partition(R&& r, Pred pred) {
                   "range");
     return segmented_stable_partition(detail_algo::range_begin(r), detail_algo::range_end(r), pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_stable_partition)
 
 } // namespace container
 } // namespace tessel

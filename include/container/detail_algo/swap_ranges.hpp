@@ -6,6 +6,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SWAP_RANGES_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SWAP_RANGES_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -109,6 +110,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
         detail_algo::both_take_paired_walk<It1, typename in1::end_type, It2,
                                            typename in2::end_type>());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_swap_ranges)
 
 } // namespace container
 } // namespace tessel

@@ -12,6 +12,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_TRANSFORM_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_TRANSFORM_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
@@ -214,6 +215,9 @@ segmented_transform(R1&& r1, R2&& r2, Out result, Op op) {
         detail_algo::both_take_paired_walk<It1, typename in1::end_type, It2,
                                            typename in2::end_type>());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_transform)
 
 } // namespace container
 } // namespace tessel

@@ -12,6 +12,7 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_HPP
 
 #include <container/detail_algo/adjacent_find.hpp>
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
@@ -19,7 +20,6 @@
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/standard_loops.hpp>
 #include <type_traits>
 #include <utility>
 
@@ -45,10 +45,27 @@ struct unique_step {
     }
 };
 
-// A flat range of one iterator type: the standard algorithm is the loop.
+// A flat range of one iterator type: the first pair of equal neighbours,
+// then each later element compared with the last one kept (n - 1 calls of
+// pred in all, as the standard algorithm makes).
 template <class It, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It unique_entry(It first, It last, Pred& pred, std::true_type) {
-    return std::unique(first, last, make_by_ref(pred));
+    if (first == last) {
+        return last;
+    }
+    It next = first;
+    while (++next != last && !pred(*first, *next)) {
+        first = next;
+    }
+    if (next == last) {
+        return last;
+    }
+    while (++next != last) {
+        if (!pred(*first, *next)) {
+            *++first = std::move(*next);
+        }
+    }
+    return ++first;
 }
 
 template <class It, class S, class Pred>
@@ -166,6 +183,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_unique(R&& r) {
     return segmented_unique(std::forward<R>(r), detail_algo::equal_elements());
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_unique)
 
 } // namespace container
 } // namespace tessel

@@ -10,6 +10,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_COPY_HPP
 
+#include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/copy_if.hpp>
 #include <container/detail_algo/predicates.hpp>
@@ -122,6 +123,9 @@ TESSEL_CONTAINER_CONSTEXPR inline
     return segmented_unique_copy(detail_algo::range_begin(r), detail_algo::range_end(r), result,
                                  pred);
 }
+
+// A call that fits no form above is refused with a message.
+TESSEL_CONTAINER_REFUSE_OTHER_CALLS(segmented_unique_copy)
 
 } // namespace container
 } // namespace tessel
