@@ -159,11 +159,13 @@ def parallel_times(path):
         runs = json.load(f)["benchmarks"]
     times, medians = {}, {}
     for r in runs:
+        # row/column/threads:T, then perhaps /real_time and an aggregate's name
         parts = r["name"].split("/")
-        if len(parts) < 4 or not parts[-1].startswith("threads:"):
+        at = next((i for i, p in enumerate(parts) if p.startswith("threads:")), 0)
+        if at < 2:
             continue
-        threads = int(parts[-1].split(":")[1].split("_")[0])
-        key = ("/".join(parts[:-2]), parts[-2])
+        threads = int(parts[at].split(":")[1].split("_")[0])
+        key = ("/".join(parts[:at - 1]), parts[at - 1])
         if r.get("run_type") == "aggregate":
             if r.get("aggregate_name") == "median":
                 medians.setdefault(key, {})[threads] = r["real_time"]
