@@ -123,10 +123,11 @@ def heatmap(data_path, title, table, n, columns):
     cols = [(v, label) for v, label in columns if any(v in table[(a, n)] for a in algs)]
     with open(data_path, "w") as f:
         for y, alg in enumerate(reversed(algs)):
+            # Every cell of the grid, an unmeasured one as NaN (left blank):
+            # an image with cells missing is drawn askew.
             for x, (v, _) in enumerate(cols):
                 r = table[(alg, n)].get(v)
-                if r is not None:
-                    f.write(f"{x} {y} {r:.4f}\n")
+                f.write(f"{x} {y} {r:.4f}\n" if r is not None else f"{x} {y} NaN\n")
     xtics = ", ".join(f"{q(label)} {x}" for x, (_, label) in enumerate(cols))
     ytics = ", ".join(f"{q(alg)} {y}" for y, alg in enumerate(reversed(algs)))
     height = max(300, 22 * len(algs) + 160)
@@ -140,7 +141,7 @@ def heatmap(data_path, title, table, n, columns):
         "set cblabel 'time / flat time (capped at 2)'",
         "set palette defined (0.8 '#1a9850', 1.0 '#ffffff', 1.3 '#fdae61', 2 '#d73027')",
         f"plot '{data_path}' using 1:2:($3 > 2 ? 2 : $3) with image notitle, "
-        f"'' using 1:2:(sprintf('%.2f', $3)) with labels font ',8' notitle",
+        f"'' using 1:2:(strcol(3) eq 'NaN' ? '' : sprintf('%.2f', $3)) with labels font ',8' notitle",
     ]
 
 
