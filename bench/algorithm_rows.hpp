@@ -20,9 +20,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <type_traits>
+#include <vector>
 
 namespace bench_rows {
 
@@ -243,6 +246,35 @@ struct alg_reverse {
         clobber();
     }
 };
+TESSEL_BENCH_EDIT(remove, parity_gen, int(i & 1), (f, l, 1))
+// The buffered form: both paths allocate their buffer (one per call).
+TESSEL_BENCH_EDIT(stable_partition, parity_gen, int(i & 1), (f, l, is_odd()))
+// A third of the range moves; the work does not depend on the values.
+TESSEL_BENCH_ALG(shift_left, int(i), (f, l, std::ptrdiff_t(n / 3)))
+TESSEL_BENCH_ALG(shift_right, int(i), (f, l, std::ptrdiff_t(n / 3)))
+// Overwrites the range with the same values every call.
+struct alg_iota {
+    static const char* name() { return "iota"; }
+    static int value(std::size_t i) { return int(i); }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, lib_path) {
+        tc::segmented_iota(f, l, 0);
+        clobber();
+    }
+    template <class It>
+    static void run(It f, It l, std::size_t, It, std_path) {
+        std::iota(f, l, 0);
+        clobber();
+    }
+};
+// None of the set occurs: every element is tested against all four.
+const int absent_set[4] = {-1, -2, -3, -4};
+TESSEL_BENCH_ALG(find_first_of, int(i & 1023), (f, l, absent_set, absent_set + 4))
+// Runs of one 5 at most (every 1024 elements): no run of two is found.
+TESSEL_BENCH_ALG(search_n, int(i & 1023), (f, l, 2, 5))
+// Half the elements to each side; both sides write into the second
+// container from its start (the values written do not matter here).
+TESSEL_BENCH_ALG(partition_copy, int(i), (f, l, out, out, is_odd()))
 // 1 occurs every 1024 elements, followed by 2: every start fails on its
 // second element and the search runs to the end.
 const int absent_pattern[2] = {1, 0};
@@ -430,6 +462,57 @@ TESSEL_BENCH_PAIR(exclusive_scan, exclusive_scan, (f, l, out, 0, wrap_plus()))
 TESSEL_BENCH_PAIR(adjacent_difference, adjacent_difference, (f, l, out))
 TESSEL_BENCH_PAIR(inner_product, inner_product, (f, l, out, 0L))
 TESSEL_BENCH_PAIR(transform_reduce2, transform_reduce, (f, l, out, 0L))
+TESSEL_BENCH_PAIR(transform_inclusive_scan, transform_inclusive_scan,
+                  (f, l, out, wrap_plus(), plus_one()))
+TESSEL_BENCH_PAIR(transform_exclusive_scan, transform_exclusive_scan,
+                  (f, l, out, 0, wrap_plus(), plus_one()))
+TESSEL_BENCH_PAIR(reverse_copy, reverse_copy, (f, l, out))
+// A third of the source to the back.
+TESSEL_BENCH_PAIR(rotate_copy, rotate_copy, (f, std::next(f, n / 3), l, out))
+// The source holds 0, 1, 2, ...: no two neighbours equal, every element copied.
+TESSEL_BENCH_PAIR(unique_copy, unique_copy, (f, l, out))
+
+// ---- the erase helpers: a whole container ------------------------------
+// run(c, n, path) over a container of n elements: erases every other one
+// (tc::erase_if, tc::erase against C++20's std::erase_if, std::erase), then
+// refills the container to n elements with the same values, so that every
+// call does the same work. The refill (a resize and a segmented_generate)
+// is the same on both paths and timed with the erase.
+#define TESSEL_BENCH_ERASE(NAME, ARG)                                                              \
+    struct alg_##NAME {                                                                            \
+        static const char* name() { return #NAME; }                                                \
+        static int value(std::size_t i) { return int(i & 1); }                                     \
+        template <class C>                                                                         \
+        static void refill(C& c, std::size_t n) {                                                  \
+            c.resize(n);                                                                           \
+            tc::segmented_generate(c.begin(), c.end(), parity_gen());                              \
+            clobber();                                                                             \
+        }                                                                                          \
+        template <class C>                                                                         \
+        static void run(C& c, std::size_t n, lib_path) {                                           \
+            keep(tc::NAME(c, ARG));                                                                \
+            refill(c, n);                                                                          \
+        }                                                                                          \
+        template <class C>                                                                         \
+        static void run(C& c, std::size_t n, std_path) {                                           \
+            keep(std::NAME(c, ARG));                                                               \
+            refill(c, n);                                                                          \
+        }                                                                                          \
+    };
+TESSEL_BENCH_ERASE(erase, 1)
+TESSEL_BENCH_ERASE(erase_if, is_odd())
+
+// The rows that allocate by design, left out of the report's check that no
+// call allocates: stable_partition's buffer (the standard's allocates too)
+// and the erase helpers' refill.
+template <class Row>
+struct row_allocates : std::false_type {};
+template <>
+struct row_allocates<alg_stable_partition> : std::true_type {};
+template <>
+struct row_allocates<alg_erase> : std::true_type {};
+template <>
+struct row_allocates<alg_erase_if> : std::true_type {};
 
 template <class Row>
 struct row {
@@ -438,9 +521,11 @@ struct row {
 struct one_range_tag {};
 struct lookup_tag {};
 struct two_ranges_tag {};
+struct container_tag {};
 
-// visit(row<X>(), kind) for every row; kind is one_range_tag, lookup_tag or
-// two_ranges_tag.
+// visit(row<X>(), kind) for every row; kind is one_range_tag, lookup_tag,
+// two_ranges_tag or container_tag (the erase helpers, over a whole
+// std::vector or std::deque).
 template <class Visitor>
 void for_each_row(Visitor&& visit) {
     visit(row<alg_for_each>(), one_range_tag());
@@ -480,6 +565,16 @@ void for_each_row(Visitor&& visit) {
     visit(row<alg_rotate>(), one_range_tag());
     visit(row<alg_partition>(), one_range_tag());
     visit(row<alg_search>(), one_range_tag());
+    visit(row<alg_remove>(), one_range_tag());
+    visit(row<alg_stable_partition>(), one_range_tag());
+    visit(row<alg_shift_left>(), one_range_tag());
+    visit(row<alg_shift_right>(), one_range_tag());
+    visit(row<alg_iota>(), one_range_tag());
+    visit(row<alg_find_first_of>(), one_range_tag());
+    visit(row<alg_search_n>(), one_range_tag());
+    visit(row<alg_partition_copy>(), one_range_tag());
+    visit(row<alg_erase>(), container_tag());
+    visit(row<alg_erase_if>(), container_tag());
     visit(row<alg_lower_bound>(), lookup_tag());
     visit(row<alg_upper_bound>(), lookup_tag());
     visit(row<alg_equal_range>(), lookup_tag());
@@ -506,6 +601,11 @@ void for_each_row(Visitor&& visit) {
     visit(row<pair_adjacent_difference>(), two_ranges_tag());
     visit(row<pair_inner_product>(), two_ranges_tag());
     visit(row<pair_transform_reduce2>(), two_ranges_tag());
+    visit(row<pair_transform_inclusive_scan>(), two_ranges_tag());
+    visit(row<pair_transform_exclusive_scan>(), two_ranges_tag());
+    visit(row<pair_reverse_copy>(), two_ranges_tag());
+    visit(row<pair_rotate_copy>(), two_ranges_tag());
+    visit(row<pair_unique_copy>(), two_ranges_tag());
 }
 
 } // namespace bench_rows

@@ -275,6 +275,28 @@ struct std_reference<Alg, Cont, Path, true> {
     }
 };
 
+// The timed loop of one repetition, call() a call, between the flat
+// reference flat() and the standard algorithm beside it beside() (0 where
+// there is none), each timed just before and just after; the counters as
+// described below.
+template <class Flat, class Beside, class Call>
+void time_paired(benchmark::State& st, std::size_t n, Flat flat, Beside beside, Call call) {
+    const double ref_before = flat();
+    const double std_before = beside();
+    const bench_clock::time_point t0 = bench_clock::now();
+    for (auto _ : st) {
+        call();
+    }
+    const double own = seconds_since(t0) / double(st.iterations());
+    const double std_after = beside();
+    const double ref_after = flat();
+    st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
+    if (std_before > 0) {
+        st.counters["vs_std"] = own / ((std_before + std_after) / 2);
+    }
+    st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
+}
+
 // One repetition: the variant's own timing (Google Benchmark's) and, as the
 // counter "ratio", its time per call over the flat run's, timed just before
 // and just after. The host's load changes the speed of the whole core for
@@ -288,20 +310,10 @@ void bench_one(benchmark::State& st, std::size_t n) {
     set_values(c->begin(), c->end(), &Alg::value);
     typedef typename Cont::type::iterator it;
     run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); // warm
-    const double ref_before = flat_seconds_per_call<Alg>(n);
-    const double std_before = std_reference<Alg, Cont, Path>::seconds(c, out, n);
-    const bench_clock::time_point t0 = bench_clock::now();
-    for (auto _ : st) {
-        run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin());
-    }
-    const double own = seconds_since(t0) / double(st.iterations());
-    const double std_after = std_reference<Alg, Cont, Path>::seconds(c, out, n);
-    const double ref_after = flat_seconds_per_call<Alg>(n);
-    st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
-    if (std_before > 0) {
-        st.counters["vs_std"] = own / ((std_before + std_after) / 2);
-    }
-    st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
+    time_paired(
+        st, n, [n] { return flat_seconds_per_call<Alg>(n); },
+        [c, out, n] { return std_reference<Alg, Cont, Path>::seconds(c, out, n); },
+        [c, out, n] { run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); });
 }
 
 // Runs every call once outside the timing, counting allocations.
@@ -346,8 +358,10 @@ unsigned long g_alloc_calls = 0;
 
 template <class Alg, class Cont, class Path>
 void add(const char* variant_name, std::size_t n) {
-    g_alloc_total += allocations_of_one_call<Alg, Cont, Path>(4096);
-    ++g_alloc_calls;
+    if (!row_allocates<Alg>::value) {
+        g_alloc_total += allocations_of_one_call<Alg, Cont, Path>(4096);
+        ++g_alloc_calls;
+    }
     shared_containers<Cont>(n); // built now, before any timing
     flat_reference<Alg>(n);
     const std::string name =
@@ -395,6 +409,61 @@ void add_search_algorithm(std::size_t n) {
     add<Alg, vector_of_vectors<true>, lib_path>("lib_joined", n);
 }
 
+// ---- the erase helpers: whole containers ----------------------------------
+// Each call erases and refills (see algorithm_rows.hpp); the flat reference
+// is the library's call over a std::vector of its own, timed next to every
+// repetition as above.
+template <class Alg, class C, class Path>
+__attribute__((noinline)) void run_container_once(C& c, std::size_t n) {
+    Alg::run(c, n, Path());
+}
+
+template <class Alg>
+double flat_container_seconds_per_call(std::size_t n) {
+    static std::map<std::size_t, std::vector<int>*> built;
+    std::vector<int>*& c = built[n];
+    if (c == 0) {
+        c = new std::vector<int>(n);
+        set_values(c->begin(), c->end(), &Alg::value);
+    }
+    return seconds_per_call([&] { run_container_once<Alg, std::vector<int>, lib_path>(*c, n); });
+}
+
+template <class Alg, class Cont, class Path>
+void bench_container(benchmark::State& st, std::size_t n) {
+    typedef typename Cont::type C;
+    C* c = shared_containers<Cont>(n).first;
+    set_values(c->begin(), c->end(), &Alg::value);
+    run_container_once<Alg, C, Path>(*c, n); // warm
+    time_paired(
+        st, n, [n] { return flat_container_seconds_per_call<Alg>(n); },
+        [c, n] {
+            return lib_beside_std<Cont, Path>::value
+                       ? seconds_per_call([c, n] { run_container_once<Alg, C, std_path>(*c, n); })
+                       : 0.0;
+        },
+        [c, n] { run_container_once<Alg, C, Path>(*c, n); });
+}
+
+template <class Alg, class Cont, class Path>
+void add_container(const char* variant_name, std::size_t n) {
+    shared_containers<Cont>(n); // built now, before any timing
+    const std::string name =
+        std::string(Alg::name()) + "/" + variant_name + "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(
+        name.c_str(), [n](benchmark::State& st) { bench_container<Alg, Cont, Path>(st, n); });
+}
+
+// The containers the helpers take that the standard's twins take too.
+template <class Alg>
+void add_container_algorithm(std::size_t n) {
+    add_container<Alg, std_vector, lib_path>("flat", n);
+    add_container<Alg, std_vector, std_path>("std_flat", n);
+    add_container<Alg, std_vector, lib_path>("lib_flat", n);
+    add_container<Alg, std_deque, std_path>("std_deque", n);
+    add_container<Alg, std_deque, lib_path>("lib_std_deque", n);
+}
+
 template <std::size_t B>
 void add_sweep_point(std::size_t n) {
     add<alg_fill, block_deque<B>, lib_path>(("sweep" + std::to_string(B)).c_str(), n);
@@ -415,6 +484,10 @@ struct row_names {
     template <class Row>
     void operator()(row<Row>, two_ranges_tag) {
         two_ranges.push_back(Row::name());
+    }
+    template <class Row>
+    void operator()(row<Row>, container_tag) {
+        one_range.push_back(Row::name());
     }
     static const row_names& get() {
         static const row_names names = [] {
@@ -824,23 +897,14 @@ void bench_pair(benchmark::State& st, std::size_t n) {
     typedef typename Src::type::iterator I;
     typedef typename Dst::type::iterator O;
     const O out = c.out_begin();
-    run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
-                                   c.out->end());
-    const double ref_before = flat_pair_seconds_per_call<Alg>(n);
-    const double std_before = std_pair_reference<Alg, Src, Dst, Path>::seconds(c, n);
-    const bench_clock::time_point t0 = bench_clock::now();
-    for (auto _ : st) {
+    const auto call = [&c, n, out] {
         run_pair_once<Alg, I, O, Path>(c.in->begin(), c.in->end(), std::ptrdiff_t(n), out,
                                        c.out->end());
-    }
-    const double own = seconds_since(t0) / double(st.iterations());
-    const double std_after = std_pair_reference<Alg, Src, Dst, Path>::seconds(c, n);
-    const double ref_after = flat_pair_seconds_per_call<Alg>(n);
-    st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
-    if (std_before > 0) {
-        st.counters["vs_std"] = own / ((std_before + std_after) / 2);
-    }
-    st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
+    };
+    call(); // warm
+    time_paired(
+        st, n, [n] { return flat_pair_seconds_per_call<Alg>(n); },
+        [&c, n] { return std_pair_reference<Alg, Src, Dst, Path>::seconds(c, n); }, call);
 }
 
 template <class Alg, class Src, class Dst, class Path>
@@ -968,6 +1032,10 @@ struct registration {
     template <class Row>
     void operator()(row<Row>, two_ranges_tag) const {
         add_pair_algorithm<Row>(n);
+    }
+    template <class Row>
+    void operator()(row<Row>, container_tag) const {
+        add_container_algorithm<Row>(n);
     }
 };
 

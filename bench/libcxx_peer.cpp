@@ -65,6 +65,11 @@ struct peer_table {
                          lr);
         }
     }
+    // The erase helpers: the same pairing over whole containers.
+    template <class Row>
+    void measure_container() {
+        measure<Row, container_calls>();
+    }
 };
 
 } // namespace

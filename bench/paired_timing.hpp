@@ -72,6 +72,22 @@ struct two_range_calls {
     }
 };
 
+// The erase helpers' rows: a whole container, erased and refilled.
+template <class Row, class C>
+struct container_calls {
+    C in;
+    explicit container_calls(std::size_t n) : in(n) {
+        std::size_t i = 0;
+        for (auto& x : in) {
+            x = Row::value(i++);
+        }
+    }
+    template <class Path>
+    void call(std::size_t n, Path p) {
+        Row::run(in, n, p);
+    }
+};
+
 // Seconds per call of f(), over at least 2 ms.
 template <class F>
 __attribute__((noinline)) double time_calls(F f) {
@@ -99,8 +115,9 @@ inline double median(std::vector<double> v) {
 }
 
 // A visitor for for_each_row(): hands every one-range and two-range row to
-// table.measure<Row, Calls>() with the calls of its kind. The lookup rows
-// (binary searches) are left out: the report times them per lookup.
+// table.measure<Row, Calls>() with the calls of its kind, and every
+// container row to table.measure_container<Row>(). The lookup rows (binary
+// searches) are left out: the report times them per lookup.
 template <class Table>
 struct rows_by_kind {
     Table& table;
@@ -114,6 +131,10 @@ struct rows_by_kind {
     }
     template <class Row>
     void operator()(row<Row>, lookup_tag) {}
+    template <class Row>
+    void operator()(row<Row>, container_tag) {
+        table.template measure_container<Row>();
+    }
 };
 
 } // namespace bench_rows

@@ -47,6 +47,9 @@ struct floor_table {
         }
         std::printf("\n");
     }
+    // An erase over a whole container has no pieces.
+    template <class Row>
+    void measure_container() {}
 };
 
 } // namespace

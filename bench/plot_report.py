@@ -12,8 +12,15 @@ libc++ peer rows where there are some), at the largest N of the run:
   <out>_cost_two_ranges.png   layout, a heatmap with the value in each cell
   <out>_cost_search.png
 
+  <out>_parallel.png          from parallel_bench's JSON (--parallel): the
+                              speed-up of par over the library's sequential
+                              form, over std::X(par) on the same std::deque
+                              and over std::X(par) on a std::vector, per
+                              algorithm at the most threads; and the speed-up
+                              against the number of threads
+
     plot_report.py results.json --out=PREFIX [--build=TEXT] [--libcxx=rows.tsv]
-                   [--libcxx-build=TEXT]
+                   [--libcxx-build=TEXT] [--parallel=parallel.json]
 
 gnuplot comes from Debian's gnuplot-nox; where it is missing the script
 installs it when it can (as root, with apt-get) or says in one line what to
@@ -116,10 +123,11 @@ def heatmap(data_path, title, table, n, columns):
     cols = [(v, label) for v, label in columns if any(v in table[(a, n)] for a in algs)]
     with open(data_path, "w") as f:
         for y, alg in enumerate(reversed(algs)):
+            # Every cell of the grid, an unmeasured one as NaN (left blank):
+            # an image with cells missing is drawn askew.
             for x, (v, _) in enumerate(cols):
                 r = table[(alg, n)].get(v)
-                if r is not None:
-                    f.write(f"{x} {y} {r:.4f}\n")
+                f.write(f"{x} {y} {r:.4f}\n" if r is not None else f"{x} {y} NaN\n")
     xtics = ", ".join(f"{q(label)} {x}" for x, (_, label) in enumerate(cols))
     ytics = ", ".join(f"{q(alg)} {y}" for y, alg in enumerate(reversed(algs)))
     height = max(300, 22 * len(algs) + 160)
@@ -133,7 +141,100 @@ def heatmap(data_path, title, table, n, columns):
         "set cblabel 'time / flat time (capped at 2)'",
         "set palette defined (0.8 '#1a9850', 1.0 '#ffffff', 1.3 '#fdae61', 2 '#d73027')",
         f"plot '{data_path}' using 1:2:($3 > 2 ? 2 : $3) with image notitle, "
-        f"'' using 1:2:(sprintf('%.2f', $3)) with labels font ',8' notitle",
+        f"'' using 1:2:(strcol(3) eq 'NaN' ? '' : sprintf('%.2f', $3)) with labels font ',8' notitle",
+    ]
+
+
+# parallel_bench's columns: the library with par over std::deque, and what
+# it is set against.
+PAR_LIB = "lib_par_std_deque"
+PAR_AGAINST = (("lib_seq_std_deque", "library, sequential"),
+               ("std_par_std_deque", "std::X(par) on the std::deque"),
+               ("std_par_vector", "std::X(par) on a std::vector"))
+
+
+def parallel_times(path):
+    """{(row, column): {threads: ms}} from parallel_bench's JSON: the median
+    where it was repeated, else the single run."""
+    with open(path) as f:
+        runs = json.load(f)["benchmarks"]
+    times, medians = {}, {}
+    for r in runs:
+        # row/column/threads:T, then perhaps /real_time and an aggregate's name
+        parts = r["name"].split("/")
+        at = next((i for i, p in enumerate(parts) if p.startswith("threads:")), 0)
+        if at < 2:
+            continue
+        threads = int(parts[at].split(":")[1].split("_")[0])
+        key = ("/".join(parts[:at - 1]), parts[at - 1])
+        if r.get("run_type") == "aggregate":
+            if r.get("aggregate_name") == "median":
+                medians.setdefault(key, {})[threads] = r["real_time"]
+        else:
+            times.setdefault(key, {}).setdefault(threads, r["real_time"])
+    times.update(medians)
+    return times
+
+
+def parallel_chart(path, tmp, build):
+    """gnuplot lines of the parallel chart, or None when the JSON has no row
+    with the library's par column."""
+    times = parallel_times(path)
+    rows = sorted({row for row, col in times if col == PAR_LIB})
+    if not rows:
+        return None
+    most = max(max(times[(r, PAR_LIB)]) for r in rows)
+    bars = os.path.join(tmp, "parallel_bars.dat")
+    with open(bars, "w") as f:
+        for row in rows:
+            lib = times[(row, PAR_LIB)].get(most)
+            cells = [times.get((row, col), {}).get(most) for col, _ in PAR_AGAINST]
+            f.write(q(row) + " " + " ".join(
+                f"{c / lib:.4f}" if c and lib else "NaN" for c in cells) + "\n")
+    ratios = [times.get((row, col), {}).get(most, 0) / times[(row, PAR_LIB)][most]
+              for row in rows for col, _ in PAR_AGAINST if times[(row, PAR_LIB)].get(most)]
+    top = max(ratios + [1.0]) * 1.5  # room for the key above the bars
+    threads = sorted(times[(rows[0], PAR_LIB)])
+    lines = os.path.join(tmp, "parallel_threads.dat")
+    with open(lines, "w") as f:
+        for i, row in enumerate(rows):
+            one = times[(row, PAR_LIB)].get(1)
+            for t in threads:
+                at = times[(row, PAR_LIB)].get(t)
+                if one and at:
+                    f.write(f"{t} {one / at:.4f}\n")
+            f.write("\n\n")  # one gnuplot data block a row
+    series = ", ".join(
+        f"'' using {k + 2}:xtic(1) title {q('over ' + label)}" if k else
+        f"'{bars}' using {k + 2}:xtic(1) title {q('over ' + label)}"
+        for k, (_, label) in enumerate(PAR_AGAINST))
+    curves = ", ".join(f"'{lines}' index {i} using 1:2 with linespoints title {q(row)}"
+                       for i, row in enumerate(rows))
+    return [
+        f"set multiplot layout 1,2 title "
+        f"{q(f'The library with par over std::deque<T> ({build})')}",
+        f"set title {q(f'Speed-up of par at {most} threads (above 1: the library is faster)')}",
+        "set style data histogram",
+        "set style histogram clustered gap 1",
+        "set style fill solid 0.8 noborder",
+        "set xtics rotate by 35 right font ',9'",
+        "set ylabel 'time of the other / time of the library with par'",
+        f"set yrange [0:{top:.2f}]",
+        "set grid ytics",
+        "set key top left font ',9'",
+        "set arrow 1 from graph 0, first 1 to graph 1, first 1 nohead lw 1.5 lc 'black' front",
+        "plot " + series,
+        "unset arrow 1",
+        "set style data linespoints",
+        f"set title {q('Speed-up against the number of threads (time at 1 / time at t)')}",
+        f"set xtics ({', '.join(str(t) for t in threads)}) norotate",
+        f"set xrange [{threads[0] - 0.2}:{threads[-1] + 0.2}]",
+        "set xlabel 'threads (tbb::global_control)'",
+        "set ylabel 'speed-up'",
+        f"set yrange [0:{threads[-1] + 0.5}]",
+        "set key top left font ',8'",
+        f"plot {curves}, x with lines dt 2 lc 'gray' title 'ideal'",
+        "unset multiplot",
     ]
 
 
@@ -152,7 +253,8 @@ def find_gnuplot():
 
 
 def main(argv):
-    opts = {"build": "", "libcxx": None, "libcxx-build": "libc++", "out": None}
+    opts = {"build": "", "libcxx": None, "libcxx-build": "libc++", "out": None,
+            "parallel": None}
     paths = []
     for arg in argv[1:]:
         if arg.startswith("--") and "=" in arg:
@@ -226,6 +328,14 @@ def main(argv):
                   f"set output '{out}'"] + lines
         if run(gnuplot, script, tmp):
             written.append(out)
+    if opts["parallel"] and os.path.exists(opts["parallel"]):
+        lines = parallel_chart(opts["parallel"], tmp, build)
+        if lines:
+            out = opts["out"] + "_parallel.png"
+            script = [f"set terminal pngcairo noenhanced size 1400,600 font ',10'",
+                      f"set output '{out}'"] + lines
+            if run(gnuplot, script, tmp):
+                written.append(out)
     shutil.rmtree(tmp, ignore_errors=True)
     print("charts written: " + (", ".join(written) if written else "none"))
     return 0

@@ -289,8 +289,22 @@ inline std::size_t draw_segment_size(chooser& ch) {
     }
 }
 
-inline segments draw_segments(chooser& ch) {
-    segments ss(ch.below(13));
+// Larger layouts on request (the parallel test's, for ranges split into
+// hundreds of runs): then a layout draws a factor, up to 32, for its number
+// of segments (one level) or inner containers (two levels), or for a flat
+// layout's length. Off, no factor is drawn: the cases of a seed stay as
+// they are.
+inline bool& large_layouts() {
+    static bool on = false;
+    return on;
+}
+
+inline std::size_t draw_scale(chooser& ch) {
+    return large_layouts() && ch.one_in(2) ? 1 + ch.below(32) : 1;
+}
+
+inline segments draw_segments(chooser& ch, std::size_t scale = 1) {
+    segments ss(ch.below(12 * scale + 1));
     for (segment& s : ss) {
         s.resize(draw_segment_size(ch));
     }
@@ -301,16 +315,18 @@ inline segments draw_segments(chooser& ch) {
 inline layout draw_shape(chooser& ch, kind_t k) {
     layout l;
     l.kind = k;
+    const std::size_t scale = draw_scale(ch);
     if (one_level(k)) {
-        l.parts.push_back(draw_segments(ch));
+        l.parts.push_back(draw_segments(ch, scale));
     } else if (two_level(k)) {
-        l.parts.resize(ch.below(13));
+        l.parts.resize(ch.below(12 * scale + 1));
         for (segments& p : l.parts) {
             p = draw_segments(ch);
         }
     } else {
         const std::size_t block = block_of(k);
-        const std::size_t most = k == k_flat ? 60 : std::max<std::size_t>(3 * block, 100) + 1;
+        const std::size_t most =
+            scale * (k == k_flat ? 60 : std::max<std::size_t>(3 * block, 100) + 1);
         l.parts.assign(1, segments(1, segment(ch.below(most + 1))));
         if (k == k_std_deque) {
             l.front = ch.below(l.parts[0][0].size() + 1);
@@ -1903,8 +1919,8 @@ inline bool random_access_kind(int k) {
 // std::deque), the algorithms alternating between them; so every kind meets
 // every kind of first range in several algorithms, and the test compiles
 // in reasonable time.
-const kind_t second_kinds[2][5] = {{k_flat, k_joined, k_seg2, k_deque256, k_std_deque},
-                                   {k_flat, k_seg, k_joined_deques, k_deque8, k_std_deque}};
+constexpr kind_t second_kinds[2][5] = {{k_flat, k_joined, k_seg2, k_deque256, k_std_deque},
+                                       {k_flat, k_seg, k_joined_deques, k_deque8, k_std_deque}};
 
 template <class A>
 struct paired_algo {
