@@ -10,13 +10,15 @@
 // a range is one task (below the grain), a few or hundreds (up to the
 // store's limit of runs, where runs are merged). The policy is par; one
 // case in four (those drawn with a sentinel end, which the policy overloads
-// do not take) runs under seq, unseq or par_unseq instead.
+// do not take) runs under seq instead. Every overload's calls under unseq
+// and par_unseq run in parallel_test, over fewer layouts: here they would
+// double the instantiations of the largest test program for no new path
+// (unseq takes seq's, par_unseq par's).
 //
 // Values and returned positions are compared. The order of function-object
 // calls is not fixed under a parallel policy: where the standard says every
 // element is visited exactly once, the calls are compared as a multiset;
-// elsewhere they are not compared. Under unseq and par_unseq nothing is
-// logged (a function object may not take a lock there).
+// elsewhere they are not compared.
 #ifndef TESSEL_TESTS_DIFFERENTIAL_PARALLEL_HPP
 #define TESSEL_TESTS_DIFFERENTIAL_PARALLEL_HPP
 
@@ -32,20 +34,15 @@ namespace parallel {
 
 namespace ex = std::execution;
 
-enum policy_t { pol_par, pol_seq, pol_unseq, pol_par_unseq };
+enum policy_t { pol_par, pol_seq };
 
 inline policy_t policy_of(const case_params& p) {
-    return p.sentinel == 0 ? pol_par : static_cast<policy_t>(1 + p.two_start[k_flat] % 3);
+    return p.sentinel == 0 ? pol_par : pol_seq;
 }
 
 inline const char* policy_name(const case_params& p) {
-    static const char* const names[] = {"par", "seq", "unseq", "par_unseq"};
+    static const char* const names[] = {"par", "seq"};
     return names[policy_of(p)];
-}
-
-// Whether the calls are logged: not under the unsequenced policies.
-inline bool logged(const case_params& p) {
-    return policy_of(p) == pol_par || policy_of(p) == pol_seq;
 }
 
 // The reference (Std) or the library under the case's policy.
@@ -54,20 +51,7 @@ auto pick(const case_params& p, Ref ref, Lib lib) {
     if constexpr (Std) {
         return ref();
     } else {
-        switch (policy_of(p)) {
-        case pol_seq:
-            return lib(ex::seq);
-        case pol_unseq:
-#if defined(__cpp_lib_execution) && __cpp_lib_execution >= 201902L
-            return lib(ex::unseq);
-#else
-            return lib(ex::seq); // no unseq before C++20
-#endif
-        case pol_par_unseq:
-            return lib(ex::par_unseq);
-        default:
-            return lib(ex::par);
-        }
+        return policy_of(p) == pol_seq ? lib(ex::seq) : lib(ex::par);
     }
 }
 
@@ -94,12 +78,9 @@ struct locked_log {
 struct locked_pair_log {
     pair_log base;
     std::mutex* m;
-    bool on;
     void arg(const int& x) const {
-        if (on) {
-            const std::lock_guard<std::mutex> hold(*m);
-            base.arg(x);
-        }
+        const std::lock_guard<std::mutex> hold(*m);
+        base.arg(x);
     }
 };
 
@@ -207,8 +188,8 @@ struct one_range {
 };
 
 template <class Sub>
-locked_log log_for(Sub& s, const case_params& p, outcome& o, std::mutex& m) {
-    const locked_log l = {&s.where(), logged(p) ? &o.calls : nullptr, &m};
+locked_log log_for(Sub& s, const case_params&, outcome& o, std::mutex& m) {
+    const locked_log l = {&s.where(), &o.calls, &m};
     return l;
 }
 
@@ -244,8 +225,8 @@ struct two_ranges : paired_algo<A> {
     }
 };
 
-inline locked_pair_log pair_log_for(const pair_log& log, const case_params& p, std::mutex& m) {
-    const locked_pair_log l = {log, &m, logged(p)};
+inline locked_pair_log pair_log_for(const pair_log& log, std::mutex& m) {
+    const locked_pair_log l = {log, &m};
     return l;
 }
 

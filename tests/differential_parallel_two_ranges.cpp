@@ -19,7 +19,7 @@ namespace {
     constexpr std::size_t G = overload_for(F);                                                     \
     const It l = unwrap(first, last);                                                              \
     std::mutex m;                                                                                  \
-    const locked_pair_log log = pair_log_for(plain, p, m);                                         \
+    const locked_pair_log log = pair_log_for(plain, m);                                            \
     (void)len, (void)log
 
 struct algo_copy : two_ranges<algo_copy> {
@@ -64,7 +64,7 @@ struct algo_copy_if : two_ranges<algo_copy_if> {
     template <bool Std, std::size_t F, class It, class S, class D>
     static void go(PAR_GO_ARGS) {
         PAR_FIRST;
-        const locked_log one = {plain.first, logged(p) ? &o.calls : nullptr, &m};
+        const locked_log one = {plain.first, &o.calls, &m};
         const pred_fn pred = {one, p.bound, false};
         const auto out = d.at(at);
         if constexpr (G == 0) {
