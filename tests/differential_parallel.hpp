@@ -8,12 +8,13 @@
 //
 // Built with a grain of 4 elements and drawn with large layouts on, so that
 // a range is one task (below the grain), a few or hundreds (up to the
-// store's limit of runs, where runs are merged). The policy is par; one
-// case in four (those drawn with a sentinel end, which the policy overloads
-// do not take) runs under seq instead. Every overload's calls under unseq
-// and par_unseq run in parallel_test, over fewer layouts: here they would
-// double the instantiations of the largest test program for no new path
-// (unseq takes seq's, par_unseq par's).
+// store's limit of runs, where runs are merged). Every case runs under par
+// (a sentinel end drawn by the case is brought to an iterator: the policy
+// overloads take iterators only). seq and unseq run the sequential entry
+// points, which differential_test checks over the same layouts, and
+// par_unseq takes par's path: every overload's calls under those three run
+// in parallel_test, over fewer layouts, since here they would multiply the
+// instantiations of the largest test program for no new path.
 //
 // Values and returned positions are compared. The order of function-object
 // calls is not fixed under a parallel policy: where the standard says every
@@ -34,24 +35,17 @@ namespace parallel {
 
 namespace ex = std::execution;
 
-enum policy_t { pol_par, pol_seq };
-
-inline policy_t policy_of(const case_params& p) {
-    return p.sentinel == 0 ? pol_par : pol_seq;
+inline const char* policy_name(const case_params&) {
+    return "par";
 }
 
-inline const char* policy_name(const case_params& p) {
-    static const char* const names[] = {"par", "seq"};
-    return names[policy_of(p)];
-}
-
-// The reference (Std) or the library under the case's policy.
+// The reference (Std) or the library under par.
 template <bool Std, class Ref, class Lib>
-auto pick(const case_params& p, Ref ref, Lib lib) {
+auto pick(const case_params&, Ref ref, Lib lib) {
     if constexpr (Std) {
         return ref();
     } else {
-        return policy_of(p) == pol_seq ? lib(ex::seq) : lib(ex::par);
+        return lib(ex::par);
     }
 }
 
