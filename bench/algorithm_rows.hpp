@@ -289,11 +289,11 @@ TESSEL_BENCH_ALG(rotate, int(i), (f, std::next(f, std::ptrdiff_t(n / 3)), l))
 // keys looked up again and again would let the branch predictor learn the
 // standard loop's branches, which real lookups do not.
 const int lookups = 1024;
-std::uint64_t lookup_counter = 0;
+inline std::uint64_t lookup_counter = 0;
 
 // The next key, scaled to [0, n) by a multiply rather than a division (which
 // would cost as much as a few steps of the search itself).
-int next_key(std::size_t n) {
+inline int next_key(std::size_t n) {
     std::uint64_t z = ++lookup_counter * std::uint64_t(0x9E3779B97F4A7C15u);
     z = (z ^ (z >> 30)) * std::uint64_t(0xBF58476D1CE4E5B9u);
     z = (z ^ (z >> 27)) * std::uint64_t(0x94D049BB133111EBu);
@@ -525,9 +525,10 @@ struct container_tag {};
 
 // visit(row<X>(), kind) for every row; kind is one_range_tag, lookup_tag,
 // two_ranges_tag or container_tag (the erase helpers, over a whole
-// std::vector or std::deque).
+// std::vector or std::deque). In two halves of about the same build cost,
+// so that a program may instantiate them in two translation units.
 template <class Visitor>
-void for_each_row(Visitor&& visit) {
+void for_each_row_first_half(Visitor&& visit) {
     visit(row<alg_for_each>(), one_range_tag());
     visit(row<alg_fill>(), one_range_tag());
     visit(row<alg_generate>(), one_range_tag());
@@ -564,6 +565,9 @@ void for_each_row(Visitor&& visit) {
     visit(row<alg_reverse>(), one_range_tag());
     visit(row<alg_rotate>(), one_range_tag());
     visit(row<alg_partition>(), one_range_tag());
+}
+template <class Visitor>
+void for_each_row_second_half(Visitor&& visit) {
     visit(row<alg_search>(), one_range_tag());
     visit(row<alg_remove>(), one_range_tag());
     visit(row<alg_stable_partition>(), one_range_tag());
@@ -606,6 +610,11 @@ void for_each_row(Visitor&& visit) {
     visit(row<pair_reverse_copy>(), two_ranges_tag());
     visit(row<pair_rotate_copy>(), two_ranges_tag());
     visit(row<pair_unique_copy>(), two_ranges_tag());
+}
+template <class Visitor>
+void for_each_row(Visitor&& visit) {
+    for_each_row_first_half(visit);
+    for_each_row_second_half(visit);
 }
 
 } // namespace bench_rows
