@@ -6,6 +6,7 @@
 // deque with small blocks and over std::deque, for a table of lengths and
 // split points that put the positions at, before and after block
 // boundaries.
+#include <container/adapters/joined.hpp>
 #include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
 #include <container/segmented_algorithms.hpp>
@@ -171,6 +172,46 @@ const edit_case cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, block_deque_counts, testing::ValuesIn(cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Table, std_deque_counts, testing::ValuesIn(cases), case_name);
+
+// rotate over ints, where a block of one element is moved past the others
+// (first or last split points, or a later step of the block swaps: 1000
+// and 333 leave one) and joined ranges take the three reversals: values
+// and result as std::rotate's.
+template <class C>
+void check_rotate(C& c, const edit_case& e) {
+    std::vector<int> want(c.begin(), c.end());
+    const auto wr =
+        std::rotate(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(e.middle), want.end());
+    const auto r = tessel::container::segmented_rotate(
+        c.begin(), std::next(c.begin(), static_cast<std::ptrdiff_t>(e.middle)), c.end());
+    EXPECT_EQ(want, std::vector<int>(c.begin(), c.end()));
+    EXPECT_EQ(wr - want.begin(), std::distance(c.begin(), r));
+}
+
+TEST(RotateInts, MovesOneElementAndReversesJoinedRanges) {
+    for (const edit_case& e : cases) {
+        SCOPED_TRACE("n " + std::to_string(e.n) + ", middle " + std::to_string(e.middle));
+        const std::vector<int> v = input(e.n);
+        tessel::container::deque_impl<int, void, false,
+                                      tessel::container::deque_opt<0, 8, void, false>>
+            d(v.size());
+        std::copy(v.begin(), v.end(), d.begin());
+        check_rotate(d, e);
+        std::deque<int> sd(v.begin(), v.end());
+        check_rotate(sd, e);
+        // Uneven rows with empty ones between.
+        std::vector<std::vector<int>> rows(1);
+        for (std::size_t k = 0; k != v.size(); ++k) {
+            if (rows.back().size() == k % 7 + 1) {
+                rows.emplace_back();
+                rows.emplace_back();
+            }
+            rows.back().push_back(v[k]);
+        }
+        auto j = tessel::container::joined(rows);
+        check_rotate(j, e);
+    }
+}
 
 } // namespace
 

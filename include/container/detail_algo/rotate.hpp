@@ -8,15 +8,24 @@
 // paired walk running k ahead of the first, forward when the left block is
 // the shorter, backward otherwise), and what remains is a smaller rotation
 // of the tail (or head) of k elements; as with std::rotate, at most N swaps.
-// Other segmented iterators: the blocks are exchanged with the bounded
-// paired walk until both are used up (at most N swaps as well). A flat
-// range takes the same paths, as one piece.
+// A block of one trivially copyable element is held while the rest moves
+// one place (a memmove a piece), as the standard libraries do: one place a
+// swap would cost a dependent chain of swaps over the whole range.
+// Other bidirectional iterators: three reversals, each a converging walk
+// (floor(k/2) + floor((N-k)/2) + floor(N/2) <= N swaps), and the result
+// found by a count-driven walk. Forward-only iterators: the blocks are
+// exchanged with the bounded paired walk until both are used up (at most N
+// swaps as well).
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_ROTATE_HPP
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/copy.hpp>
+#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/reverse.hpp>
+#include <container/detail_algo/search_budget.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
@@ -43,6 +52,37 @@ struct swap_backward_step {
     }
 };
 
+// Whether a block of one element may be moved past the others: elements
+// that are trivially copyable, reached by plain references.
+template <class It>
+struct rotates_by_moves
+    : std::integral_constant<
+          bool, std::is_trivially_copyable<typename std::iterator_traits<It>::value_type>::value &&
+                    std::is_same<typename std::iterator_traits<It>::reference,
+                                 typename std::iterator_traits<It>::value_type&>::value> {};
+
+// The rotation of [p, p + n) by one place: the front element to the back
+// (to_back) or the back element to the front. False where swaps must do it.
+template <class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline bool rotate_by_one(It, D, bool, std::false_type) {
+    return false;
+}
+
+template <class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline bool rotate_by_one(It p, D n, bool to_back, std::true_type) {
+    typedef typename std::iterator_traits<It>::value_type V;
+    if (to_back) {
+        V held = *p;
+        segmented_move(p + 1, p + n, p);
+        *(p + (n - 1)) = held;
+    } else {
+        V held = *(p + (n - 1));
+        segmented_move_backward(p, p + (n - 1), p + n);
+        *p = held;
+    }
+    return true;
+}
+
 template <class It>
 TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
                                                    std::random_access_iterator_tag) {
@@ -52,6 +92,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
     const It ret = first + (last - middle);
     It p = first;
     while (k != 0 && k != n) {
+        if ((k == 1 || n - k == 1) && rotate_by_one(p, n, k == 1, rotates_by_moves<It>())) {
+            break;
+        }
         if (k < n - k) {
             // The left block carried to the right by n - k swaps.
             swap_ranges_step step;
@@ -84,6 +127,17 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
 
 template <class It>
 TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
+                                                   std::bidirectional_iterator_tag) {
+    const typename std::iterator_traits<It>::difference_type back = segmented_length(middle, last);
+    segmented_reverse(first, middle);
+    segmented_reverse(middle, last);
+    segmented_reverse(first, last);
+    skip_op skip;
+    return counted_walk(first, back, skip);
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
                                                    std::forward_iterator_tag) {
     It ret = last;
     bool found = false;
@@ -104,14 +158,17 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
     return ret;
 }
 
-// Random access takes the counted block swaps, anything else the bounded
-// exchange; either walks a flat range as one piece.
+// Random access takes the counted block swaps, other bidirectional
+// iterators the reversals, forward ones the bounded exchange; each walks a
+// flat range as one piece.
 template <class It>
 struct rotate_path {
-    typedef
-        typename std::conditional<is_random_access<typename category_of<It>::type>::value,
-                                  std::random_access_iterator_tag, std::forward_iterator_tag>::type
-            type;
+    typedef typename category_of<It>::type C;
+    typedef typename std::conditional<
+        is_random_access<C>::value, std::random_access_iterator_tag,
+        typename std::conditional<std::is_base_of<std::bidirectional_iterator_tag, C>::value,
+                                  std::bidirectional_iterator_tag,
+                                  std::forward_iterator_tag>::type>::type type;
 };
 
 template <class It>
@@ -143,9 +200,11 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_entry(It first, It middle, It last) 
 /// \pre `[first, middle)` and `[middle, last)` are valid ranges.
 /// \par Complexity
 /// At most `N` swaps.
-/// \blockpath The blocks are swapped with the paired walk (random access:
-/// the shorter block carried along the longer, one flat loop per pair of
-/// pieces).
+/// \blockpath Random access: the shorter block carried along the longer by
+/// the paired walk, one flat loop per pair of pieces (a block of one
+/// trivially copyable element: the others moved by one place). Other
+/// bidirectional iterators: three reversals. Forward: the blocks exchanged
+/// by the paired walk.
 /// \nothrowown If a swap throws, the range holds every element once.
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_rotate(It first, It middle, S last) {

@@ -58,8 +58,9 @@ TESSEL_CONTAINER_CONSTEXPR inline int search_budget(D n) {
 #endif
 }
 
-// The number of elements of [first, last), a segmented range: by
-// subtraction where the iterator measures, otherwise piece by piece.
+// The number of elements of [first, last): by subtraction where the
+// iterator measures, otherwise piece by piece (element by element for an
+// iterator that is not segmented).
 template <class It>
 struct length_step {
     typename std::iterator_traits<It>::difference_type n;
@@ -77,10 +78,22 @@ segmented_length(It first, It last, std::true_type) {
 
 template <class It>
 TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
-segmented_length(It first, It last, std::false_type) {
+length_by_pieces(It first, It last, segmented_iterator_tag) {
     length_step<It> step = {0};
     segmented_walk(first, last, step);
     return step.n;
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+length_by_pieces(It first, It last, non_segmented_iterator_tag) {
+    return std::distance(first, last);
+}
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline typename std::iterator_traits<It>::difference_type
+segmented_length(It first, It last, std::false_type) {
+    return length_by_pieces(first, last, typename segmentation_of<It>::type());
 }
 
 template <class It>

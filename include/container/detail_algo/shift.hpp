@@ -15,8 +15,11 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/copy.hpp>
+#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/rotate.hpp>
+#include <container/detail_algo/search_budget.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
@@ -47,25 +50,52 @@ TESSEL_CONTAINER_CONSTEXPR inline bool advance_within(It& p, const S& last, D n,
     return p != last;
 }
 
+// A segmented range without random access: measured and skipped piece by
+// piece, not element by element.
+template <class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline bool advance_within(It& p, const It& last, D n,
+                                                      segmented_iterator_tag) {
+    if (n >= segmented_length(p, last)) {
+        return false;
+    }
+    skip_op skip;
+    p = counted_walk(p, n, skip);
+    return true;
+}
+
 template <class It, class S, class D>
 TESSEL_CONTAINER_CONSTEXPR inline bool advance_within(It& p, const S& last, D n) {
     typedef typename category_of<It>::type C;
-    typedef
-        typename std::conditional<is_random_access<C>::value && std::is_same<It, S>::value,
-                                  std::random_access_iterator_tag, std::forward_iterator_tag>::type
-            path;
+    typedef typename std::conditional<
+        std::is_same<It, S>::value && is_random_access<C>::value, std::random_access_iterator_tag,
+        typename std::conditional<std::is_same<It, S>::value && is_segmented_tag<It>::value,
+                                  segmented_iterator_tag, std::forward_iterator_tag>::type>::type
+        path;
     return advance_within(p, last, n, path());
+}
+
+// The position n elements before last (there are more than n).
+template <class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline It shift_stop(It, It last, D n, non_segmented_iterator_tag) {
+    std::advance(last, -n);
+    return last;
+}
+
+template <class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline It shift_stop(It first, It last, D n, segmented_iterator_tag) {
+    skip_op skip;
+    return counted_walk(first, segmented_length(first, last) - n, skip);
 }
 
 template <class It, class D>
 TESSEL_CONTAINER_CONSTEXPR inline It shift_right_entry(It first, It last, D n,
                                                        std::bidirectional_iterator_tag) {
-    It stop = last;
-    It p = first;
-    if (!advance_within(p, last, n)) {
+    // stop = last - n, found from the front: first + (N - n).
+    It stop = first;
+    if (!advance_within(stop, last, n)) {
         return last;
     }
-    std::advance(stop, -n);
+    stop = shift_stop(first, last, n, typename segmentation_of<It>::type());
     return segmented_move_backward(first, stop, last);
 }
 
