@@ -22,7 +22,6 @@
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_search.hpp>
 
-#include <iterator>
 #include <type_traits>
 
 namespace tessel {
