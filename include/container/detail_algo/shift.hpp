@@ -74,28 +74,39 @@ TESSEL_CONTAINER_CONSTEXPR inline bool advance_within(It& p, const S& last, D n)
     return advance_within(p, last, n, path());
 }
 
-// The position n elements before last (there are more than n).
+// stop = last - n where the range holds more than n elements; false
+// otherwise. A segmented range is measured once, and stop found from the
+// front, first + (N - n), piece by piece.
 template <class It, class D>
-TESSEL_CONTAINER_CONSTEXPR inline It shift_stop(It, It last, D n, non_segmented_iterator_tag) {
-    std::advance(last, -n);
-    return last;
+TESSEL_CONTAINER_CONSTEXPR inline bool stop_before_end(It first, It last, D n, It& stop,
+                                                       non_segmented_iterator_tag) {
+    if (!advance_within(first, last, n)) {
+        return false;
+    }
+    stop = last;
+    std::advance(stop, -n);
+    return true;
 }
 
 template <class It, class D>
-TESSEL_CONTAINER_CONSTEXPR inline It shift_stop(It first, It last, D n, segmented_iterator_tag) {
+TESSEL_CONTAINER_CONSTEXPR inline bool stop_before_end(It first, It last, D n, It& stop,
+                                                       segmented_iterator_tag) {
+    const typename std::iterator_traits<It>::difference_type len = segmented_length(first, last);
+    if (n >= len) {
+        return false;
+    }
     skip_op skip;
-    return counted_walk(first, segmented_length(first, last) - n, skip);
+    stop = counted_walk(first, len - n, skip);
+    return true;
 }
 
 template <class It, class D>
 TESSEL_CONTAINER_CONSTEXPR inline It shift_right_entry(It first, It last, D n,
                                                        std::bidirectional_iterator_tag) {
-    // stop = last - n, found from the front: first + (N - n).
     It stop = first;
-    if (!advance_within(stop, last, n)) {
+    if (!stop_before_end(first, last, n, stop, typename segmentation_of<It>::type())) {
         return last;
     }
-    stop = shift_stop(first, last, n, typename segmentation_of<It>::type());
     return segmented_move_backward(first, stop, last);
 }
 
