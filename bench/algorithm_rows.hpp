@@ -67,25 +67,24 @@ struct is_zero {
 
 const int pattern[3] = {0, 1, 2}; // occurs only at the very front of 0, 1, 2, ...
 
-// An algorithm whose library call and standard call differ only in the name
-// (LIB, spelled out as tc::segmented_NAME so that a search for an entry
-// point finds its row, against std::NAME) and give back what the run keeps:
-// VALUE(i) is the i-th element, ARGS the arguments over f, l (the range), n
+// An algorithm whose library call and standard call give back what the run
+// keeps, both written out (so that a search for an entry point finds its
+// row): VALUE(i) is the i-th element; the calls run over f, l (the range), n
 // (its length) and out (a second container of the same kind).
-#define TESSEL_BENCH_ALG(NAME, LIB, VALUE, ARGS)                                                   \
+#define TESSEL_BENCH_ALG(NAME, VALUE, LIB_CALL, STD_CALL)                                          \
     struct alg_##NAME {                                                                            \
         static const char* name() { return #NAME; }                                                \
         static int value(std::size_t i) { return (void)i, VALUE; }                                 \
         template <class It>                                                                        \
         static void run(It f, It l, std::size_t n, It out, lib_path) {                             \
             (void)l, (void)n, (void)out;                                                           \
-            keep(LIB ARGS);                                                                        \
+            keep(LIB_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
         template <class It>                                                                        \
         static void run(It f, It l, std::size_t n, It out, std_path) {                             \
             (void)l, (void)n, (void)out;                                                           \
-            keep(std::NAME ARGS);                                                                  \
+            keep(STD_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
     };
@@ -133,8 +132,9 @@ struct alg_generate {
         clobber();
     }
 };
-TESSEL_BENCH_ALG(fill_n, tc::segmented_fill_n, 0, (f, n, 7))
-TESSEL_BENCH_ALG(generate_n, tc::segmented_generate_n, 0, (f, n, counter_gen()))
+TESSEL_BENCH_ALG(fill_n, 0, tc::segmented_fill_n(f, n, 7), std::fill_n(f, n, 7))
+TESSEL_BENCH_ALG(generate_n, 0, tc::segmented_generate_n(f, n, counter_gen()),
+                 std::generate_n(f, n, counter_gen()))
 // Every other element matches. Replacing 1 by 1 keeps the input stable; the
 // values are hidden from the optimiser, which could otherwise drop the store.
 struct alg_replace {
@@ -171,21 +171,24 @@ struct alg_replace_if {
         clobber();
     }
 };
-TESSEL_BENCH_ALG(is_sorted, tc::segmented_is_sorted, int(i), (f, l))
-TESSEL_BENCH_ALG(is_sorted_until, tc::segmented_is_sorted_until, int(i), (f, l))
+TESSEL_BENCH_ALG(is_sorted, int(i), tc::segmented_is_sorted(f, l), std::is_sorted(f, l))
+TESSEL_BENCH_ALG(is_sorted_until, int(i), tc::segmented_is_sorted_until(f, l),
+                 std::is_sorted_until(f, l))
 // Half the elements pass.
-TESSEL_BENCH_ALG(copy_if, tc::segmented_copy_if, int(i), (f, l, out, is_odd()))
-TESSEL_BENCH_ALG(find_end, tc::segmented_find_end, int(i), (f, l, pattern, pattern + 3))
+TESSEL_BENCH_ALG(copy_if, int(i), tc::segmented_copy_if(f, l, out, is_odd()),
+                 std::copy_if(f, l, out, is_odd()))
+TESSEL_BENCH_ALG(find_end, int(i), tc::segmented_find_end(f, l, pattern, pattern + 3),
+                 std::find_end(f, l, pattern, pattern + 3))
 // Only the first element satisfies the predicate: the search runs to the front.
-// A backward search: LIB (tc::segmented_NAME) against the standard forward search
-// STD over reverse iterators, for ARG.
-#define TESSEL_BENCH_BACKWARD(NAME, LIB, STD, ARG)                                                 \
+// A backward search: LIB_CALL against the standard forward search STD over
+// reverse iterators, for ARG.
+#define TESSEL_BENCH_BACKWARD(NAME, LIB_CALL, STD, ARG)                                            \
     struct alg_##NAME {                                                                            \
         static const char* name() { return #NAME; }                                                \
         static int value(std::size_t i) { return int(i); }                                         \
         template <class It>                                                                        \
         static void run(It f, It l, std::size_t, It, lib_path) {                                   \
-            keep(LIB(f, l, ARG));                                                                  \
+            keep(LIB_CALL);                                                                        \
         }                                                                                          \
         template <class It>                                                                        \
         static void run(It f, It l, std::size_t, It, std_path) {                                   \
@@ -193,7 +196,7 @@ TESSEL_BENCH_ALG(find_end, tc::segmented_find_end, int(i), (f, l, pattern, patte
             keep(std::STD(rev(l), rev(f), ARG));                                                   \
         }                                                                                          \
     };
-TESSEL_BENCH_BACKWARD(find_last_if, tc::segmented_find_last_if, find_if, is_zero())
+TESSEL_BENCH_BACKWARD(find_last_if, tc::segmented_find_last_if(f, l, is_zero()), find_if, is_zero())
 
 // ---- the edits in place -------------------------------------------------
 // remove_if, unique and partition change their input: each call first gives
@@ -209,7 +212,7 @@ struct pairs_gen {
     int i = 0;
     int operator()() { return i++ >> 1; }
 };
-#define TESSEL_BENCH_EDIT(NAME, LIB, GEN, VALUE, ARGS)                                             \
+#define TESSEL_BENCH_EDIT(NAME, GEN, VALUE, LIB_CALL, STD_CALL)                                    \
     struct alg_##NAME {                                                                            \
         static const char* name() { return #NAME; }                                                \
         static int value(std::size_t i) { return VALUE; }                                          \
@@ -217,22 +220,24 @@ struct pairs_gen {
         static void run(It f, It l, std::size_t n, It, lib_path) {                                 \
             (void)n;                                                                               \
             tc::segmented_generate(f, l, GEN());                                                   \
-            keep(LIB ARGS);                                                                        \
+            keep(LIB_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
         template <class It>                                                                        \
         static void run(It f, It l, std::size_t n, It, std_path) {                                 \
             (void)n;                                                                               \
             tc::segmented_generate(f, l, GEN());                                                   \
-            keep(std::NAME ARGS);                                                                  \
+            keep(STD_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
     };
 // Every other element goes (or passes).
-TESSEL_BENCH_EDIT(remove_if, tc::segmented_remove_if, parity_gen, int(i & 1), (f, l, is_odd()))
-TESSEL_BENCH_EDIT(partition, tc::segmented_partition, parity_gen, int(i & 1), (f, l, is_odd()))
+TESSEL_BENCH_EDIT(remove_if, parity_gen, int(i & 1), tc::segmented_remove_if(f, l, is_odd()),
+                  std::remove_if(f, l, is_odd()))
+TESSEL_BENCH_EDIT(partition, parity_gen, int(i & 1), tc::segmented_partition(f, l, is_odd()),
+                  std::partition(f, l, is_odd()))
 // Every value twice in a row.
-TESSEL_BENCH_EDIT(unique, tc::segmented_unique, pairs_gen, int(i >> 1), (f, l))
+TESSEL_BENCH_EDIT(unique, pairs_gen, int(i >> 1), tc::segmented_unique(f, l), std::unique(f, l))
 struct alg_reverse {
     static const char* name() { return "reverse"; }
     static int value(std::size_t i) { return int(i); }
@@ -247,13 +252,17 @@ struct alg_reverse {
         clobber();
     }
 };
-TESSEL_BENCH_EDIT(remove, tc::segmented_remove, parity_gen, int(i & 1), (f, l, 1))
+TESSEL_BENCH_EDIT(remove, parity_gen, int(i & 1), tc::segmented_remove(f, l, 1),
+                  std::remove(f, l, 1))
 // The buffered form: both paths allocate their buffer (one per call).
-TESSEL_BENCH_EDIT(stable_partition, tc::segmented_stable_partition, parity_gen, int(i & 1),
-                  (f, l, is_odd()))
+TESSEL_BENCH_EDIT(stable_partition, parity_gen, int(i & 1),
+                  tc::segmented_stable_partition(f, l, is_odd()),
+                  std::stable_partition(f, l, is_odd()))
 // A third of the range moves; the work does not depend on the values.
-TESSEL_BENCH_ALG(shift_left, tc::segmented_shift_left, int(i), (f, l, std::ptrdiff_t(n / 3)))
-TESSEL_BENCH_ALG(shift_right, tc::segmented_shift_right, int(i), (f, l, std::ptrdiff_t(n / 3)))
+TESSEL_BENCH_ALG(shift_left, int(i), tc::segmented_shift_left(f, l, std::ptrdiff_t(n / 3)),
+                 std::shift_left(f, l, std::ptrdiff_t(n / 3)))
+TESSEL_BENCH_ALG(shift_right, int(i), tc::segmented_shift_right(f, l, std::ptrdiff_t(n / 3)),
+                 std::shift_right(f, l, std::ptrdiff_t(n / 3)))
 // Overwrites the range with the same values every call.
 struct alg_iota {
     static const char* name() { return "iota"; }
@@ -271,20 +280,25 @@ struct alg_iota {
 };
 // None of the set occurs: every element is tested against all four.
 const int absent_set[4] = {-1, -2, -3, -4};
-TESSEL_BENCH_ALG(find_first_of, tc::segmented_find_first_of, int(i & 1023),
-                 (f, l, absent_set, absent_set + 4))
+TESSEL_BENCH_ALG(find_first_of, int(i & 1023),
+                 tc::segmented_find_first_of(f, l, absent_set, absent_set + 4),
+                 std::find_first_of(f, l, absent_set, absent_set + 4))
 // Runs of one 5 at most (every 1024 elements): no run of two is found.
-TESSEL_BENCH_ALG(search_n, tc::segmented_search_n, int(i & 1023), (f, l, 2, 5))
+TESSEL_BENCH_ALG(search_n, int(i & 1023), tc::segmented_search_n(f, l, 2, 5),
+                 std::search_n(f, l, 2, 5))
 // Half the elements to each side; both sides write into the second
 // container from its start (the values written do not matter here).
-TESSEL_BENCH_ALG(partition_copy, tc::segmented_partition_copy, int(i), (f, l, out, out, is_odd()))
+TESSEL_BENCH_ALG(partition_copy, int(i), tc::segmented_partition_copy(f, l, out, out, is_odd()),
+                 std::partition_copy(f, l, out, out, is_odd()))
 // 1 occurs every 1024 elements, followed by 2: every start fails on its
 // second element and the search runs to the end.
 const int absent_pattern[2] = {1, 0};
-TESSEL_BENCH_ALG(search, tc::segmented_search, int(i & 1023),
-                 (f, l, absent_pattern, absent_pattern + 2))
+TESSEL_BENCH_ALG(search, int(i & 1023),
+                 tc::segmented_search(f, l, absent_pattern, absent_pattern + 2),
+                 std::search(f, l, absent_pattern, absent_pattern + 2))
 // A third of the range to the back.
-TESSEL_BENCH_ALG(rotate, tc::segmented_rotate, int(i), (f, std::next(f, std::ptrdiff_t(n / 3)), l))
+TESSEL_BENCH_ALG(rotate, int(i), tc::segmented_rotate(f, std::next(f, std::ptrdiff_t(n / 3)), l),
+                 std::rotate(f, std::next(f, std::ptrdiff_t(n / 3)), l))
 
 // ---- the binary searches: lookups of keys in sorted values ---------------
 // One timed call is `lookups` searches over the whole range (values 0 ..
@@ -304,8 +318,8 @@ inline int next_key(std::size_t n) {
     return int(((z >> 32) * n) >> 32);
 }
 
-// ARGS over f, l and key; LIB against std::NAME, as above.
-#define TESSEL_BENCH_LOOKUP(NAME, LIB, ARGS)                                                       \
+// The calls over f, l and key, as above.
+#define TESSEL_BENCH_LOOKUP(NAME, LIB_CALL, STD_CALL)                                              \
     struct alg_##NAME {                                                                            \
         static const char* name() { return #NAME; }                                                \
         static int value(std::size_t i) { return int(i); }                                         \
@@ -313,14 +327,14 @@ inline int next_key(std::size_t n) {
         static void run(It f, It l, std::size_t n, It, lib_path) {                                 \
             for (int k = 0; k < lookups; ++k) {                                                    \
                 const int key = next_key(n);                                                       \
-                keep(LIB ARGS);                                                                    \
+                keep(LIB_CALL);                                                                    \
             }                                                                                      \
         }                                                                                          \
         template <class It>                                                                        \
         static void run(It f, It l, std::size_t n, It, std_path) {                                 \
             for (int k = 0; k < lookups; ++k) {                                                    \
                 const int key = next_key(n);                                                       \
-                keep(std::NAME ARGS);                                                              \
+                keep(STD_CALL);                                                                    \
             }                                                                                      \
         }                                                                                          \
     };
@@ -328,11 +342,13 @@ struct below {
     int key;
     bool operator()(int x) const { return x < key; }
 };
-TESSEL_BENCH_LOOKUP(lower_bound, tc::segmented_lower_bound, (f, l, key))
-TESSEL_BENCH_LOOKUP(upper_bound, tc::segmented_upper_bound, (f, l, key))
-TESSEL_BENCH_LOOKUP(equal_range, tc::segmented_equal_range, (f, l, key))
-TESSEL_BENCH_LOOKUP(binary_search, tc::segmented_binary_search, (f, l, key))
-TESSEL_BENCH_LOOKUP(partition_point, tc::segmented_partition_point, (f, l, below{key}))
+TESSEL_BENCH_LOOKUP(lower_bound, tc::segmented_lower_bound(f, l, key), std::lower_bound(f, l, key))
+TESSEL_BENCH_LOOKUP(upper_bound, tc::segmented_upper_bound(f, l, key), std::upper_bound(f, l, key))
+TESSEL_BENCH_LOOKUP(equal_range, tc::segmented_equal_range(f, l, key), std::equal_range(f, l, key))
+TESSEL_BENCH_LOOKUP(binary_search, tc::segmented_binary_search(f, l, key),
+                    std::binary_search(f, l, key))
+TESSEL_BENCH_LOOKUP(partition_point, tc::segmented_partition_point(f, l, below{key}),
+                    std::partition_point(f, l, below{key}))
 
 // Counts, searches, folds and extremes over one range. Values 0 .. 1023 in
 // turn; the searches look for what is not there (or only at the front of
@@ -363,17 +379,24 @@ inline int scrambled(std::size_t i) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return int((z ^ (z >> 31)) & 0xfffffff);
 }
-TESSEL_BENCH_ALG(count, tc::segmented_count, int(i & 1023), (f, l, 1))
-TESSEL_BENCH_ALG(count_if, tc::segmented_count_if, int(i & 1023), (f, l, is_odd()))
-TESSEL_BENCH_ALG(find, tc::segmented_find, int(i & 1023), (f, l, -1))
-TESSEL_BENCH_ALG(find_if, tc::segmented_find_if, int(i & 1023), (f, l, is_negative()))
-TESSEL_BENCH_ALG(find_if_not, tc::segmented_find_if_not, int(i & 1023), (f, l, is_not_negative()))
+TESSEL_BENCH_ALG(count, int(i & 1023), tc::segmented_count(f, l, 1), std::count(f, l, 1))
+TESSEL_BENCH_ALG(count_if, int(i & 1023), tc::segmented_count_if(f, l, is_odd()),
+                 std::count_if(f, l, is_odd()))
+TESSEL_BENCH_ALG(find, int(i & 1023), tc::segmented_find(f, l, -1), std::find(f, l, -1))
+TESSEL_BENCH_ALG(find_if, int(i & 1023), tc::segmented_find_if(f, l, is_negative()),
+                 std::find_if(f, l, is_negative()))
+TESSEL_BENCH_ALG(find_if_not, int(i & 1023), tc::segmented_find_if_not(f, l, is_not_negative()),
+                 std::find_if_not(f, l, is_not_negative()))
 // Only the first element is 0: the backward searches run to the front.
-TESSEL_BENCH_BACKWARD(find_last, tc::segmented_find_last, find, 0)
-TESSEL_BENCH_BACKWARD(find_last_if_not, tc::segmented_find_last_if_not, find_if_not, is_nonzero())
-TESSEL_BENCH_ALG(all_of, tc::segmented_all_of, int(i & 1023), (f, l, is_not_negative()))
-TESSEL_BENCH_ALG(any_of, tc::segmented_any_of, int(i & 1023), (f, l, is_negative()))
-TESSEL_BENCH_ALG(none_of, tc::segmented_none_of, int(i & 1023), (f, l, is_negative()))
+TESSEL_BENCH_BACKWARD(find_last, tc::segmented_find_last(f, l, 0), find, 0)
+TESSEL_BENCH_BACKWARD(find_last_if_not, tc::segmented_find_last_if_not(f, l, is_nonzero()),
+                      find_if_not, is_nonzero())
+TESSEL_BENCH_ALG(all_of, int(i & 1023), tc::segmented_all_of(f, l, is_not_negative()),
+                 std::all_of(f, l, is_not_negative()))
+TESSEL_BENCH_ALG(any_of, int(i & 1023), tc::segmented_any_of(f, l, is_negative()),
+                 std::any_of(f, l, is_negative()))
+TESSEL_BENCH_ALG(none_of, int(i & 1023), tc::segmented_none_of(f, l, is_negative()),
+                 std::none_of(f, l, is_negative()))
 struct alg_for_each_n {
     static const char* name() { return "for_each_n"; }
     static int value(std::size_t i) { return int(i & 1023); }
@@ -390,8 +413,9 @@ struct alg_for_each_n {
         keep(s);
     }
 };
-TESSEL_BENCH_ALG(accumulate, tc::segmented_accumulate, int(i & 1023), (f, l, 0L))
-TESSEL_BENCH_ALG(reduce, tc::segmented_reduce, int(i & 1023), (f, l))
+TESSEL_BENCH_ALG(accumulate, int(i & 1023), tc::segmented_accumulate(f, l, 0L),
+                 std::accumulate(f, l, 0L))
+TESSEL_BENCH_ALG(reduce, int(i & 1023), tc::segmented_reduce(f, l), std::reduce(f, l))
 struct alg_transform_reduce {
     static const char* name() { return "transform_reduce"; }
     static int value(std::size_t i) { return int(i & 1023); }
@@ -404,14 +428,16 @@ struct alg_transform_reduce {
         keep(std::transform_reduce(f, l, 0L, std::plus<>(), square_long()));
     }
 };
-TESSEL_BENCH_ALG(min_element, tc::segmented_min_element, scrambled(i), (f, l))
-TESSEL_BENCH_ALG(max_element, tc::segmented_max_element, scrambled(i), (f, l))
-TESSEL_BENCH_ALG(minmax_element, tc::segmented_minmax_element, scrambled(i), (f, l))
+TESSEL_BENCH_ALG(min_element, scrambled(i), tc::segmented_min_element(f, l), std::min_element(f, l))
+TESSEL_BENCH_ALG(max_element, scrambled(i), tc::segmented_max_element(f, l), std::max_element(f, l))
+TESSEL_BENCH_ALG(minmax_element, scrambled(i), tc::segmented_minmax_element(f, l),
+                 std::minmax_element(f, l))
 // No two neighbours equal.
-TESSEL_BENCH_ALG(adjacent_find, tc::segmented_adjacent_find, int(i), (f, l))
+TESSEL_BENCH_ALG(adjacent_find, int(i), tc::segmented_adjacent_find(f, l), std::adjacent_find(f, l))
 // Nothing satisfies the predicate: the scan for a satisfying element after
 // the (empty) true part runs to the end.
-TESSEL_BENCH_ALG(is_partitioned, tc::segmented_is_partitioned, int(i & 1023), (f, l, is_negative()))
+TESSEL_BENCH_ALG(is_partitioned, int(i & 1023), tc::segmented_is_partitioned(f, l, is_negative()),
+                 std::is_partitioned(f, l, is_negative()))
 
 struct plus_one {
     int operator()(int x) const { return x + 1; }
@@ -423,66 +449,75 @@ struct wrap_plus {
     int operator()(int a, int b) const { return int(unsigned(a) + unsigned(b)); }
 };
 
-// A row of the two-range table: LIB against std::NAME, ARGS over
-// the source [f, l), its length n, and the destination (or second source)
-// [out, out_l) of the same length. TAG names the row where one algorithm
-// has two.
-#define TESSEL_BENCH_PAIR(TAG, NAME, LIB, ARGS)                                                    \
+// A row of the two-range table: the library's call against the standard
+// one, over the source [f, l), its length n, and the destination (or second
+// source) [out, out_l) of the same length. TAG names the row.
+#define TESSEL_BENCH_PAIR(TAG, LIB_CALL, STD_CALL)                                                 \
     struct pair_##TAG {                                                                            \
         static const char* name() { return #TAG; }                                                 \
         template <class I, class O>                                                                \
         static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, lib_path) {                    \
             (void)l, (void)n, (void)out, (void)out_l;                                              \
-            keep(LIB ARGS);                                                                        \
+            keep(LIB_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
         template <class I, class O>                                                                \
         static void run(I f, I l, std::ptrdiff_t n, O out, O out_l, std_path) {                    \
             (void)l, (void)n, (void)out, (void)out_l;                                              \
-            keep(std::NAME ARGS);                                                                  \
+            keep(STD_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
     };
-TESSEL_BENCH_PAIR(copy, copy, tc::segmented_copy, (f, l, out))
-TESSEL_BENCH_PAIR(copy_n, copy_n, tc::segmented_copy_n, (f, n, out))
-TESSEL_BENCH_PAIR(copy_backward, copy_backward, tc::segmented_copy_backward, (f, l, out_l))
-TESSEL_BENCH_PAIR(move, move, tc::segmented_move, (f, l, out))
-TESSEL_BENCH_PAIR(move_backward, move_backward, tc::segmented_move_backward, (f, l, out_l))
-TESSEL_BENCH_PAIR(transform, transform, tc::segmented_transform, (f, l, out, plus_one()))
-TESSEL_BENCH_PAIR(transform2, transform, tc::segmented_transform, (f, l, out, out, wrap_plus()))
-TESSEL_BENCH_PAIR(swap_ranges, swap_ranges, tc::segmented_swap_ranges, (f, l, out))
+TESSEL_BENCH_PAIR(copy, tc::segmented_copy(f, l, out), std::copy(f, l, out))
+TESSEL_BENCH_PAIR(copy_n, tc::segmented_copy_n(f, n, out), std::copy_n(f, n, out))
+TESSEL_BENCH_PAIR(copy_backward, tc::segmented_copy_backward(f, l, out_l),
+                  std::copy_backward(f, l, out_l))
+TESSEL_BENCH_PAIR(move, tc::segmented_move(f, l, out), std::move(f, l, out))
+TESSEL_BENCH_PAIR(move_backward, tc::segmented_move_backward(f, l, out_l),
+                  std::move_backward(f, l, out_l))
+TESSEL_BENCH_PAIR(transform, tc::segmented_transform(f, l, out, plus_one()),
+                  std::transform(f, l, out, plus_one()))
+TESSEL_BENCH_PAIR(transform2, tc::segmented_transform(f, l, out, out, wrap_plus()),
+                  std::transform(f, l, out, out, wrap_plus()))
+TESSEL_BENCH_PAIR(swap_ranges, tc::segmented_swap_ranges(f, l, out), std::swap_ranges(f, l, out))
 // The two sides hold equal values: the comparisons run to the end.
-TESSEL_BENCH_PAIR(equal, equal, tc::segmented_equal, (f, l, out))
-TESSEL_BENCH_PAIR(mismatch, mismatch, tc::segmented_mismatch, (f, l, out))
-TESSEL_BENCH_PAIR(lexicographical_compare, lexicographical_compare,
-                  tc::segmented_lexicographical_compare, (f, l, out, out_l))
+TESSEL_BENCH_PAIR(equal, tc::segmented_equal(f, l, out), std::equal(f, l, out))
+TESSEL_BENCH_PAIR(mismatch, tc::segmented_mismatch(f, l, out), std::mismatch(f, l, out))
+TESSEL_BENCH_PAIR(lexicographical_compare, tc::segmented_lexicographical_compare(f, l, out, out_l),
+                  std::lexicographical_compare(f, l, out, out_l))
 // Nothing is negative: every element is copied.
-TESSEL_BENCH_PAIR(replace_copy, replace_copy, tc::segmented_replace_copy, (f, l, out, -1, 0))
-TESSEL_BENCH_PAIR(replace_copy_if, replace_copy_if, tc::segmented_replace_copy_if,
-                  (f, l, out, is_negative(), 0))
-TESSEL_BENCH_PAIR(remove_copy, remove_copy, tc::segmented_remove_copy, (f, l, out, -1))
-TESSEL_BENCH_PAIR(remove_copy_if, remove_copy_if, tc::segmented_remove_copy_if,
-                  (f, l, out, is_negative()))
-TESSEL_BENCH_PAIR(partial_sum, partial_sum, tc::segmented_partial_sum, (f, l, out, wrap_plus()))
-TESSEL_BENCH_PAIR(inclusive_scan, inclusive_scan, tc::segmented_inclusive_scan,
-                  (f, l, out, wrap_plus()))
-TESSEL_BENCH_PAIR(exclusive_scan, exclusive_scan, tc::segmented_exclusive_scan,
-                  (f, l, out, 0, wrap_plus()))
-TESSEL_BENCH_PAIR(adjacent_difference, adjacent_difference, tc::segmented_adjacent_difference,
-                  (f, l, out))
-TESSEL_BENCH_PAIR(inner_product, inner_product, tc::segmented_inner_product, (f, l, out, 0L))
-TESSEL_BENCH_PAIR(transform_reduce2, transform_reduce, tc::segmented_transform_reduce,
-                  (f, l, out, 0L))
-TESSEL_BENCH_PAIR(transform_inclusive_scan, transform_inclusive_scan,
-                  tc::segmented_transform_inclusive_scan, (f, l, out, wrap_plus(), plus_one()))
-TESSEL_BENCH_PAIR(transform_exclusive_scan, transform_exclusive_scan,
-                  tc::segmented_transform_exclusive_scan, (f, l, out, 0, wrap_plus(), plus_one()))
-TESSEL_BENCH_PAIR(reverse_copy, reverse_copy, tc::segmented_reverse_copy, (f, l, out))
+TESSEL_BENCH_PAIR(replace_copy, tc::segmented_replace_copy(f, l, out, -1, 0),
+                  std::replace_copy(f, l, out, -1, 0))
+TESSEL_BENCH_PAIR(replace_copy_if, tc::segmented_replace_copy_if(f, l, out, is_negative(), 0),
+                  std::replace_copy_if(f, l, out, is_negative(), 0))
+TESSEL_BENCH_PAIR(remove_copy, tc::segmented_remove_copy(f, l, out, -1),
+                  std::remove_copy(f, l, out, -1))
+TESSEL_BENCH_PAIR(remove_copy_if, tc::segmented_remove_copy_if(f, l, out, is_negative()),
+                  std::remove_copy_if(f, l, out, is_negative()))
+TESSEL_BENCH_PAIR(partial_sum, tc::segmented_partial_sum(f, l, out, wrap_plus()),
+                  std::partial_sum(f, l, out, wrap_plus()))
+TESSEL_BENCH_PAIR(inclusive_scan, tc::segmented_inclusive_scan(f, l, out, wrap_plus()),
+                  std::inclusive_scan(f, l, out, wrap_plus()))
+TESSEL_BENCH_PAIR(exclusive_scan, tc::segmented_exclusive_scan(f, l, out, 0, wrap_plus()),
+                  std::exclusive_scan(f, l, out, 0, wrap_plus()))
+TESSEL_BENCH_PAIR(adjacent_difference, tc::segmented_adjacent_difference(f, l, out),
+                  std::adjacent_difference(f, l, out))
+TESSEL_BENCH_PAIR(inner_product, tc::segmented_inner_product(f, l, out, 0L),
+                  std::inner_product(f, l, out, 0L))
+TESSEL_BENCH_PAIR(transform_reduce2, tc::segmented_transform_reduce(f, l, out, 0L),
+                  std::transform_reduce(f, l, out, 0L))
+TESSEL_BENCH_PAIR(transform_inclusive_scan,
+                  tc::segmented_transform_inclusive_scan(f, l, out, wrap_plus(), plus_one()),
+                  std::transform_inclusive_scan(f, l, out, wrap_plus(), plus_one()))
+TESSEL_BENCH_PAIR(transform_exclusive_scan,
+                  tc::segmented_transform_exclusive_scan(f, l, out, 0, wrap_plus(), plus_one()),
+                  std::transform_exclusive_scan(f, l, out, 0, wrap_plus(), plus_one()))
+TESSEL_BENCH_PAIR(reverse_copy, tc::segmented_reverse_copy(f, l, out), std::reverse_copy(f, l, out))
 // A third of the source to the back.
-TESSEL_BENCH_PAIR(rotate_copy, rotate_copy, tc::segmented_rotate_copy,
-                  (f, std::next(f, n / 3), l, out))
+TESSEL_BENCH_PAIR(rotate_copy, tc::segmented_rotate_copy(f, std::next(f, n / 3), l, out),
+                  std::rotate_copy(f, std::next(f, n / 3), l, out))
 // The source holds 0, 1, 2, ...: no two neighbours equal, every element copied.
-TESSEL_BENCH_PAIR(unique_copy, unique_copy, tc::segmented_unique_copy, (f, l, out))
+TESSEL_BENCH_PAIR(unique_copy, tc::segmented_unique_copy(f, l, out), std::unique_copy(f, l, out))
 
 // ---- the erase helpers: a whole container ------------------------------
 // run(c, n, path) over a container of n elements: erases every other one
@@ -490,7 +525,7 @@ TESSEL_BENCH_PAIR(unique_copy, unique_copy, tc::segmented_unique_copy, (f, l, ou
 // refills the container to n elements with the same values, so that every
 // call does the same work. The refill (a resize and a segmented_generate)
 // is the same on both paths and timed with the erase.
-#define TESSEL_BENCH_ERASE(NAME, LIB, ARG)                                                         \
+#define TESSEL_BENCH_ERASE(NAME, LIB_CALL, STD_CALL)                                               \
     struct alg_##NAME {                                                                            \
         static const char* name() { return #NAME; }                                                \
         static int value(std::size_t i) { return int(i & 1); }                                     \
@@ -502,17 +537,17 @@ TESSEL_BENCH_PAIR(unique_copy, unique_copy, tc::segmented_unique_copy, (f, l, ou
         }                                                                                          \
         template <class C>                                                                         \
         static void run(C& c, std::size_t n, lib_path) {                                           \
-            keep(LIB(c, ARG));                                                                     \
+            keep(LIB_CALL);                                                                        \
             refill(c, n);                                                                          \
         }                                                                                          \
         template <class C>                                                                         \
         static void run(C& c, std::size_t n, std_path) {                                           \
-            keep(std::NAME(c, ARG));                                                               \
+            keep(STD_CALL);                                                                        \
             refill(c, n);                                                                          \
         }                                                                                          \
     };
-TESSEL_BENCH_ERASE(erase, tc::erase, 1)
-TESSEL_BENCH_ERASE(erase_if, tc::erase_if, is_odd())
+TESSEL_BENCH_ERASE(erase, tc::erase(c, 1), std::erase(c, 1))
+TESSEL_BENCH_ERASE(erase_if, tc::erase_if(c, is_odd()), std::erase_if(c, is_odd()))
 
 // The rows that allocate by design, left out of the report's check that no
 // call allocates: stable_partition's buffer (the standard's allocates too)
