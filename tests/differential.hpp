@@ -506,7 +506,7 @@ inline case_params draw_case(chooser& ch, kind_t kind) {
     p.old_value = static_cast<int>(ch.below(static_cast<std::size_t>(alphabet)));
     p.bound = static_cast<int>(ch.below(static_cast<std::size_t>(alphabet) + 1));
 
-    const std::size_t len = ch.below(5);
+    const std::size_t len = ch.below(7);
     if (ch.one_in(2) && p.last - p.first >= len) {
         const std::size_t at = p.first + ch.below(p.last - p.first - len + 1);
         p.pattern.assign(v.begin() + static_cast<std::ptrdiff_t>(at),

@@ -6,6 +6,8 @@
 // segmented_find_if with the test "some element of the set matches": the
 // range is searched piece by piece, the set (segmented or not) read through
 // its own iterator for each element, in order, as by std::find_first_of.
+// A flat set of up to four elements has its size fixed at compile time, so
+// that the test unrolls even where the compiler does not inline the walk.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FIND_FIRST_OF_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FIND_FIRST_OF_HPP
 
@@ -14,7 +16,9 @@
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
 
+#include <cstddef>
 #include <type_traits>
 
 namespace tessel {
@@ -36,6 +40,101 @@ struct matches_any_of {
         return false;
     }
 };
+
+// A set of K elements (K fixed at compile time) reached by a flat random
+// access iterator: the loop over it unrolls, and its elements stay in
+// registers, in the per-piece search of any caller. Called in the same
+// order and as often as matches_any_of.
+template <std::size_t K, class SetIt, class Pred>
+struct matches_any_of_k {
+    SetIt s_first;
+    Pred pred;
+    template <class T>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const T& x) {
+        for (std::size_t j = 0; j != K; ++j) {
+            if (pred(x, s_first[static_cast<decltype(s_first - s_first)>(j)])) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// A set of K numbers compared with ==: copies of them are the same
+// numbers, held in the test itself, so that no caller reloads them through
+// the set's pointer for every element.
+template <std::size_t K, class V>
+struct equals_any_of_k {
+    V values[K];
+    template <class T>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const T& x) const {
+        for (std::size_t j = 0; j != K; ++j) {
+            if (x == values[j]) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+template <std::size_t K, class It, class S, class SetIt, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It find_first_of_k(It first, S last, SetIt s_first, Pred& pred,
+                                                     std::false_type /*numbers by ==*/) {
+    const matches_any_of_k<K, SetIt, Pred> any = {s_first, pred};
+    return segmented_find_if(first, last, any);
+}
+
+template <std::size_t K, class It, class S, class SetIt, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It find_first_of_k(It first, S last, SetIt s_first, Pred&,
+                                                     std::true_type /*numbers by ==*/) {
+    typedef
+        typename std::remove_cv<typename std::remove_reference<decltype(*s_first)>::type>::type V;
+    equals_any_of_k<K, V> any = {};
+    for (std::size_t j = 0; j != K; ++j) {
+        any.values[j] = s_first[static_cast<decltype(s_first - s_first)>(j)];
+    }
+    return segmented_find_if(first, last, any);
+}
+
+template <std::size_t K, class It, class S, class SetIt, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It find_first_of_k(It first, S last, SetIt s_first, Pred& pred) {
+    typedef typename std::remove_reference<decltype(*s_first)>::type V;
+    return find_first_of_k<K>(
+        first, last, s_first, pred, std::integral_constant < bool,
+        std::is_same<Pred, equal_elements>::value&& std::is_arithmetic<V>::value > ());
+}
+
+template <class It, class S, class SetIt, class SetEnd, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It find_first_of_entry(It first, S last, SetIt s_first,
+                                                         SetEnd s_last, Pred& pred,
+                                                         std::false_type /*small flat set*/) {
+    const matches_any_of<SetIt, SetEnd, Pred> any = {s_first, s_last, pred};
+    return segmented_find_if(first, last, any);
+}
+
+template <class It, class S, class SetIt, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline It find_first_of_entry(It first, S last, SetIt s_first,
+                                                         SetIt s_last, Pred& pred,
+                                                         std::true_type /*small flat set*/) {
+    switch (s_last - s_first) {
+    case 1:
+        return find_first_of_k<1>(first, last, s_first, pred);
+    case 2:
+        return find_first_of_k<2>(first, last, s_first, pred);
+    case 3:
+        return find_first_of_k<3>(first, last, s_first, pred);
+    case 4:
+        return find_first_of_k<4>(first, last, s_first, pred);
+    default:
+        return find_first_of_entry(first, last, s_first, s_last, pred, std::false_type());
+    }
+}
+
+template <class SetIt, class SetEnd>
+struct small_set_path
+    : std::integral_constant<bool, std::is_same<SetIt, SetEnd>::value &&
+                                       is_random_access<typename category_of<SetIt>::type>::value &&
+                                       !is_segmented_tag<SetIt>::value> {};
 
 } // namespace detail_algo
 
@@ -61,8 +160,8 @@ struct matches_any_of {
 template <class It, class S, class SetIt, class SetEnd, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_first_of(It first, S last, SetIt s_first,
                                                              SetEnd s_last, Pred pred) {
-    const detail_algo::matches_any_of<SetIt, SetEnd, Pred> any = {s_first, s_last, pred};
-    return segmented_find_if(first, last, any);
+    return detail_algo::find_first_of_entry(first, last, s_first, s_last, pred,
+                                            detail_algo::small_set_path<SetIt, SetEnd>());
 }
 
 /// \ingroup nonmodifying
