@@ -49,14 +49,19 @@ def main(argv):
     runs = int(opts.get("runs", "5"))
     std = opts.get("std", "c++17")
     with tempfile.TemporaryDirectory(prefix="tessel_compile_cost_") as tmp:
-        best = {}
+        cmds = {}
         for name, text in (("standard", STANDARD), ("library", LIBRARY)):
             src = os.path.join(tmp, name + ".cpp")
             with open(src, "w") as f:
                 f.write(text)
-            cmd = [cxx, f"-std={std}", "-O2", "-c", src, "-I", include, "-o",
-                   os.path.join(tmp, name + ".o")]
-            best[name] = min(cpu_seconds(cmd) for _ in range(runs))
+            cmds[name] = [cxx, f"-std={std}", "-O2", "-c", src, "-I", include, "-o",
+                          os.path.join(tmp, name + ".o")]
+        # The two alternate, so that a slower spell of the machine falls on
+        # both alike.
+        best = {name: float("inf") for name in cmds}
+        for _ in range(runs):
+            for name, cmd in cmds.items():
+                best[name] = min(best[name], cpu_seconds(cmd))
     ratio = best["library"] / best["standard"]
     print(f"compile cost ({os.path.basename(cxx)} -std={std} -O2 -c, best CPU time of {runs}): "
           f"<algorithm> + <deque> + std::find_if {best['standard']:.3f} s; umbrella header + "

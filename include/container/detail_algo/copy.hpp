@@ -17,6 +17,7 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -24,7 +25,6 @@
 #include <container/detail_algo/segmented_walk2.hpp>
 
 #include <cstddef>
-#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -95,8 +95,8 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::true_t
         *b = transfer<Move>::from(a);
     } else if (n != 0) { // no pointer arithmetic on a null (empty) piece
         typedef typename std::iterator_traits<LB>::value_type T;
-        std::memmove(raw_pointer<LB>::get(b), raw_pointer<LA>::get(a),
-                     static_cast<std::size_t>(n) * sizeof(T));
+        TESSEL_CONTAINER_MEMMOVE(raw_pointer<LB>::get(b), raw_pointer<LA>::get(a),
+                                 static_cast<std::size_t>(n) * sizeof(T));
     }
     return b + n;
 }
@@ -125,8 +125,8 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, s
     } else if (n != 0) {
         typedef typename std::iterator_traits<LB>::value_type T;
         be = be - n;
-        std::memmove(raw_pointer<LB>::get(be), raw_pointer<LA>::get(a),
-                     static_cast<std::size_t>(n) * sizeof(T));
+        TESSEL_CONTAINER_MEMMOVE(raw_pointer<LB>::get(be), raw_pointer<LA>::get(a),
+                                 static_cast<std::size_t>(n) * sizeof(T));
     }
     return be;
 }

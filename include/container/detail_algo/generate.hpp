@@ -13,11 +13,11 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <cstring>
 #include <type_traits>
 
 namespace tessel {
@@ -41,7 +41,8 @@ struct generator_copy {
     G copy;
     TESSEL_CONTAINER_CONSTEXPR explicit generator_copy(G& g) : shared(g), copy(g) {}
     TESSEL_CONTAINER_CONSTEXPR ~generator_copy() {
-        std::memcpy(static_cast<void*>(&shared), static_cast<const void*>(&copy), sizeof(G));
+        TESSEL_CONTAINER_MEMCPY(static_cast<void*>(&shared), static_cast<const void*>(&copy),
+                                sizeof(G));
     }
 };
 

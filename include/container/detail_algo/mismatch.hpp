@@ -11,13 +11,13 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
 #include <cstddef>
-#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -67,8 +67,8 @@ TESSEL_CONTAINER_CONSTEXPR inline bool same_bytes(LA a, LA ae, LB b, std::true_t
         return false;
     }
     typedef typename std::iterator_traits<LA>::value_type T;
-    return std::memcmp(raw_pointer<LA>::get(a), raw_pointer<LB>::get(b),
-                       static_cast<std::size_t>(ae - a) * sizeof(T)) == 0;
+    return TESSEL_CONTAINER_MEMCMP(raw_pointer<LA>::get(a), raw_pointer<LB>::get(b),
+                                   static_cast<std::size_t>(ae - a) * sizeof(T)) == 0;
 }
 
 template <class P>

@@ -9,7 +9,6 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_RAW_POINTER_HPP
 
 #include <container/detail_algo/constexpr.hpp>
-#include <container/vec_iterator.hpp>
 
 #include <cstddef> // names the standard library (__GLIBCXX__, _LIBCPP_VERSION)
 #if defined(__GLIBCXX__)
@@ -22,6 +21,11 @@
 
 namespace tessel {
 namespace container {
+
+// Declared only: a vec_iterator reaches this header with its definition.
+template <class Pointer, bool IsConst>
+class vec_iterator;
+
 namespace detail_algo {
 
 // void for any other iterator.

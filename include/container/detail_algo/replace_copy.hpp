@@ -9,11 +9,11 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
-#include <cstdint>
 #include <type_traits>
 
 namespace tessel {
@@ -47,9 +47,9 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<LA, LB> replace_copy_loop(LA a, EA ae, 
 // need not be parts of one array).
 template <class LB, class N, class T>
 inline bool run_holds(LB b, N n, const T* p) {
-    const std::uintptr_t lo = reinterpret_cast<std::uintptr_t>(b);
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
-    return at + sizeof(T) > lo && at < lo + static_cast<std::uintptr_t>(n) * sizeof(*b);
+    const address_bits lo = reinterpret_cast<address_bits>(b);
+    const address_bits at = reinterpret_cast<address_bits>(p);
+    return at + sizeof(T) > lo && at < lo + static_cast<address_bits>(n) * sizeof(*b);
 }
 
 // Whether the test reads a value that a store to [b, b + n) could change:

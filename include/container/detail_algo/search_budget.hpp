@@ -9,10 +9,10 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 
-#include <climits>
 #include <type_traits>
 
 namespace tessel {
@@ -29,7 +29,7 @@ TESSEL_CONTAINER_CONSTEXPR inline bool flat_search_fits(D n, int budget) {
     if (budget < 0) {
         return false;
     }
-    return budget >= static_cast<int>(sizeof(U) * CHAR_BIT) ||
+    return budget >= static_cast<int>(sizeof(U) * TESSEL_CONTAINER_CHAR_BIT) ||
            (static_cast<U>(n) >> static_cast<unsigned>(budget)) == 0;
 }
 
@@ -47,7 +47,7 @@ TESSEL_CONTAINER_CONSTEXPR inline int search_budget(D n) {
 #if defined(__GNUC__) || defined(__clang__)
     // One more than the bits of n - 1, by counting leading zeros: it is
     // asked once a search, where a search itself takes a few dozen cycles.
-    return 1 + static_cast<int>(sizeof(unsigned long long) * CHAR_BIT) -
+    return 1 + static_cast<int>(sizeof(unsigned long long) * TESSEL_CONTAINER_CHAR_BIT) -
            __builtin_clzll(static_cast<unsigned long long>(n - 1));
 #else
     int c = 1;
