@@ -59,11 +59,19 @@ struct extreme_by_value<L, below_best<Comp>> : values_compared<L, Comp> {};
 template <class L, class Comp>
 struct extreme_by_value<L, above_best<Comp>> : values_compared<L, Comp> {};
 
+template <class L, class S, class Better>
+struct extreme_by_chains : std::false_type {};
+template <class L, class S, class Comp>
+struct extreme_by_chains<L, S, below_best<Comp>> : integer_chains<L, S, Comp> {};
+template <class L, class S, class Comp>
+struct extreme_by_chains<L, S, above_best<Comp>> : integer_chains<L, S, Comp> {};
+
 // One piece of min_element or max_element: best is the best element so far
 // (an iterator of the piece's type), pos its position in the whole range.
 template <class L, class S, class Better, class Pos, class At>
 TESSEL_CONTAINER_CONSTEXPR inline void extreme_piece(L first, S last, const Better& better, L& best,
-                                                     Pos& pos, const At& at) {
+                                                     Pos& pos, const At& at,
+                                                     std::false_type /*chains*/) {
     // Up to the first element that beats the best so far, then the
     // standard's loop from there. The loops move nothing but b: a second
     // variable set beside it (a "moved" flag) leads clang to select both
@@ -81,6 +89,21 @@ TESSEL_CONTAINER_CONSTEXPR inline void extreme_piece(L first, S last, const Bett
     ++first;
     best = extreme_rest(first, last, better, b, extreme_by_value<L, Better>());
     pos = at(best);
+}
+
+template <class L, class Better, class Pos, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void extreme_piece(L first, L last, const Better& better, L& best,
+                                                     Pos& pos, const At& at,
+                                                     std::true_type /*chains*/) {
+    if (extreme_chains(first, last, better, best)) {
+        pos = at(best);
+    }
+}
+
+template <class L, class S, class Better, class Pos, class At>
+TESSEL_CONTAINER_CONSTEXPR inline void extreme_piece(L first, S last, const Better& better, L& best,
+                                                     Pos& pos, const At& at) {
+    extreme_piece(first, last, better, best, pos, at, extreme_by_chains<L, S, Better>());
 }
 
 template <class Better, class Pos, class Leaf>

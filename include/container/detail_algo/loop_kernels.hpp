@@ -4,7 +4,7 @@
 // Each keeps the calls of the plain loop (the same comparisons or operations
 // on the same elements); only what the compiler sees of the loop differs.
 //
-// - extreme_rest: min_element's and max_element's loop.
+// - extreme_rest, best_of_chains, extreme_chains: min_element's and max_element's loop.
 // - minmax_pairs: minmax_element's loop over pairs.
 // - reduce_eight_chains: reduce's and transform_reduce's loop.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
@@ -13,6 +13,7 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <type_traits>
@@ -36,6 +37,19 @@ struct values_compared<L, segmented_default_less>
     : std::integral_constant<
           bool, compiler_selects_through_loads::value &&
                     std::is_arithmetic<typename std::iterator_traits<L>::value_type>::value> {};
+
+// Whether a piece of min_element or max_element takes extreme_chains:
+// integers in memory (read twice there, which nobody can tell).
+template <class L, class S, class Comp>
+struct integer_chains : std::false_type {};
+template <class L>
+struct integer_chains<L, L, segmented_default_less>
+    : std::integral_constant<
+          bool, std::is_integral<typename std::iterator_traits<L>::value_type>::value &&
+                    !std::is_void<typename raw_pointer<L>::type>::value &&
+                    !std::is_volatile<
+                        typename std::remove_pointer<typename raw_pointer<L>::type>::type>::value> {
+};
 
 // The standard's loop: the best element so far is b.
 template <class L, class S, class Better>
@@ -67,6 +81,53 @@ TESSEL_CONTAINER_CONSTEXPR inline L extreme_rest(L first, S last, const Better& 
         }
     }
     return b;
+}
+
+// Integers under the default order over a random-access piece, 256 at a
+// time: the best value of the 256 first, in four independent chains of
+// selects (which integers compare with which is not observable), then, only
+// where it beats the best so far, the first element equal to it (b is moved
+// there and true returned). The one-chain loop waits for each comparison's
+// branch; the chains do not, and vectorise where the compiler does; the
+// second look stays within 256 elements just read.
+template <class L, class T, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline T best_of_chains(L p, L last, const Better& better, T m0) {
+    T m1 = m0, m2 = m0, m3 = m0;
+    for (; last - p >= 4; p += 4) {
+        const T x0 = p[0], x1 = p[1], x2 = p[2], x3 = p[3];
+        m0 = better.values(x0, m0) ? x0 : m0;
+        m1 = better.values(x1, m1) ? x1 : m1;
+        m2 = better.values(x2, m2) ? x2 : m2;
+        m3 = better.values(x3, m3) ? x3 : m3;
+    }
+    for (; p != last; ++p) {
+        const T x = *p;
+        m0 = better.values(x, m0) ? x : m0;
+    }
+    m0 = better.values(m1, m0) ? m1 : m0;
+    m2 = better.values(m3, m2) ? m3 : m2;
+    return better.values(m2, m0) ? m2 : m0;
+}
+
+template <class L, class Better>
+TESSEL_CONTAINER_CONSTEXPR inline bool extreme_chains(L first, L last, const Better& better, L& b) {
+    typedef typename std::iterator_traits<L>::value_type T;
+    T best = *b;
+    bool moved = false;
+    while (first != last) {
+        const L end = last - first > 256 ? first + 256 : last;
+        const T m = best_of_chains(first, end, better, best);
+        if (better.values(m, best)) {
+            while (!(*first == m)) {
+                ++first;
+            }
+            b = first;
+            best = m;
+            moved = true;
+        }
+        first = end;
+    }
+    return moved;
 }
 
 // The pairs of [first, last) against the piece's smallest lo and largest
