@@ -3,15 +3,16 @@
 /// \brief `segmented_partition_copy`: copy each element of a range to one of
 /// two outputs, by a predicate.
 //
-// segmented_for_each with a visitor that holds both output positions: the
-// source is walked piece by piece, each the flat loop.
+// The source is walked piece by piece, each the flat loop; the two output
+// positions step element by element.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/for_each.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/segmented_walk.hpp>
 
 #include <type_traits>
 #include <utility>
@@ -20,20 +21,38 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
+// Copies each piece with both output positions in locals for the length of
+// its loop: kept in this object they would, for all the compiler knows, be
+// changed by every store, and go to memory and back after each one.
 template <class OutTrue, class OutFalse, class Pred>
-struct partition_copy_visitor {
+struct partition_copy_step {
     OutTrue out_true;
     OutFalse out_false;
-    Pred pred;
-    template <class T>
-    TESSEL_CONTAINER_CONSTEXPR void operator()(const T& x) {
-        if (pred(x)) {
-            *out_true = x;
-            ++out_true;
-        } else {
-            *out_false = x;
-            ++out_false;
+    Pred& pred;
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR void run(I first, E last, non_segmented_iterator_tag) {
+        OutTrue t = out_true;
+        OutFalse f = out_false;
+        for (; first != last; ++first) {
+            auto&& x = *first;
+            if (pred(x)) {
+                *t = x;
+                ++t;
+            } else {
+                *f = x;
+                ++f;
+            }
         }
+        out_true = t;
+        out_false = f;
+    }
+    template <class I>
+    TESSEL_CONTAINER_CONSTEXPR void run(I first, I last, segmented_iterator_tag) {
+        segmented_walk(first, last, *this);
+    }
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(L a, L b) {
+        run(a, b, typename segmentation_of<L>::type());
     }
 };
 
@@ -58,16 +77,16 @@ struct partition_copy_visitor {
 /// \pre Neither output overlaps the range.
 /// \par Complexity
 /// Exactly `N` applications of `pred` and `N` assignments.
-/// \blockpath segmented_for_each()'s walk of the source.
+/// \blockpath The source is walked piece by piece.
 /// \nothrowown
 template <class It, class S, class OutTrue, class OutFalse, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<OutTrue, OutFalse>
 segmented_partition_copy(It first, S last, OutTrue out_true, OutFalse out_false, Pred pred) {
-    const detail_algo::partition_copy_visitor<OutTrue, OutFalse, Pred> v = {out_true, out_false,
-                                                                            pred};
-    const detail_algo::partition_copy_visitor<OutTrue, OutFalse, Pred> r =
-        segmented_for_each(first, last, v);
-    return std::pair<OutTrue, OutFalse>(r.out_true, r.out_false);
+    typedef detail_algo::range_entry<It, S> in;
+    const typename in::end_type& end = in::end(first, last);
+    detail_algo::partition_copy_step<OutTrue, OutFalse, Pred> step = {out_true, out_false, pred};
+    step.run(std::move(first), end, typename in::segmentation());
+    return std::pair<OutTrue, OutFalse>(step.out_true, step.out_false);
 }
 
 /// \ingroup modifying
