@@ -36,50 +36,69 @@ template <class Pred>
 struct partition_exchange_step {
     Pred& pred;
     bool held;
+    // The front's piece and the back's until one is used up. held is read on
+    // entry and written on return only: kept in this object through the
+    // loop, it would go to memory and back at every exchange.
     template <class L>
     TESSEL_CONTAINER_CONSTEXPR segduo<L, L> operator()(L fa, L fe, L ba, L be) {
+        bool failing = held;
         for (;;) {
-            if (!held) {
+            if (!failing) {
                 while (fa != fe && pred(*fa)) {
                     ++fa;
                 }
                 if (fa == fe) {
+                    held = false;
                     return make_segduo(fa, be);
                 }
-                held = true;
             }
             do {
                 if (be == ba) {
+                    held = true;
                     return make_segduo(fa, be);
                 }
                 --be;
             } while (!pred(*be));
             swap_elements(fa, be);
             ++fa;
-            held = false;
+            failing = false;
         }
     }
     // One flat range left: the same exchange from both of its ends, the
-    // first element already known to fail when one is held.
+    // first element already known to fail when one is held; then
+    // std::partition's own loop.
     template <class L>
     TESSEL_CONTAINER_CONSTEXPR L meet(L first, L last) {
-        bool failing = held;
-        held = false;
-        for (;;) {
-            if (!failing) {
-                while (first != last && pred(*first)) {
-                    ++first;
-                }
-                if (first == last) {
-                    return first;
-                }
-            }
-            failing = false;
+        if (held) {
+            held = false;
             do {
                 if (first == --last) {
                     return first;
                 }
             } while (!pred(*last));
+            swap_elements(first, last);
+            ++first;
+        }
+        for (;;) {
+            for (;;) {
+                if (first == last) {
+                    return first;
+                }
+                if (!pred(*first)) {
+                    break;
+                }
+                ++first;
+            }
+            --last;
+            for (;;) {
+                if (first == last) {
+                    return first;
+                }
+                if (pred(*last)) {
+                    break;
+                }
+                --last;
+            }
             swap_elements(first, last);
             ++first;
         }
