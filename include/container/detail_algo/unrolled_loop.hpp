@@ -13,6 +13,7 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/force_inline.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
@@ -30,7 +31,8 @@ struct unrollable
 
 // body(it) for every it in [first, last), front to back.
 template <class It, class Body>
-TESSEL_CONTAINER_CONSTEXPR inline void unrolled_for_each(It first, It last, Body& body) {
+TESSEL_CONTAINER_FORCE_INLINE TESSEL_CONTAINER_CONSTEXPR inline void
+unrolled_for_each(It first, It last, Body& body) {
     typedef typename std::iterator_traits<It>::difference_type difference;
     for (difference trips = (last - first) >> 2; trips > 0; --trips) {
         body(first);
@@ -50,7 +52,8 @@ TESSEL_CONTAINER_CONSTEXPR inline void unrolled_for_each(It first, It last, Body
 // The first it in [first, last) for which test(it) holds, front to back, or
 // last.
 template <class It, class Test>
-TESSEL_CONTAINER_CONSTEXPR inline It unrolled_find_if(It first, It last, Test& test) {
+TESSEL_CONTAINER_FORCE_INLINE TESSEL_CONTAINER_CONSTEXPR inline It
+unrolled_find_if(It first, It last, Test& test) {
     typedef typename std::iterator_traits<It>::difference_type difference;
     // One iterator steps by four; a hit's position is built on the way out.
     for (difference trips = (last - first) >> 2; trips > 0; --trips, first += 4) {
