@@ -7,12 +7,14 @@
 // - extreme_rest, best_of_chains, extreme_chains: min_element's and max_element's loop.
 // - minmax_pairs: minmax_element's loop over pairs.
 // - reduce_eight_chains: reduce's and transform_reduce's loop.
+// - swap_reversed_vectors: reverse's exchange of the two ends.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
@@ -277,6 +279,73 @@ TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(It first, It last, T acc
     }
     return r(std::move(acc), std::move(s0));
 }
+
+// Whether swap_reversed_vectors exchanges the ends of [L, L): numbers or
+// pointers in memory whose size divides 16, with a compiler that has vector
+// types (GCC, clang). Exchanging them 16 bytes at a time cannot be told from
+// std::swap one by one; GCC -O2 does not vectorise the one-by-one loop
+// (0.31 ns per int against clang's 0.08).
+template <class T, bool = std::is_arithmetic<T>::value || std::is_pointer<T>::value>
+struct fills_lanes16 : std::false_type {};
+template <class T>
+struct fills_lanes16<T, true>
+    : std::integral_constant<bool, !std::is_volatile<T>::value && sizeof(T) <= 8 &&
+                                       16 % sizeof(T) == 0> {};
+#if defined(__GNUC__) || defined(__clang__)
+template <class L>
+struct reversed_in_vectors
+    : fills_lanes16<typename std::remove_pointer<typename raw_pointer<L>::type>::type> {};
+#else
+template <class L>
+struct reversed_in_vectors : std::false_type {};
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+// 16 bytes as lanes of Size bytes, and their order reversed.
+template <std::size_t Size>
+struct lanes16;
+template <>
+struct lanes16<1> {
+    typedef unsigned char type __attribute__((vector_size(16)));
+    static type reversed(type x) {
+        return __builtin_shufflevector(x, x, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    }
+};
+template <>
+struct lanes16<2> {
+    typedef unsigned short type __attribute__((vector_size(16)));
+    static type reversed(type x) { return __builtin_shufflevector(x, x, 7, 6, 5, 4, 3, 2, 1, 0); }
+};
+template <>
+struct lanes16<4> {
+    typedef unsigned int type __attribute__((vector_size(16)));
+    static type reversed(type x) { return __builtin_shufflevector(x, x, 3, 2, 1, 0); }
+};
+template <>
+struct lanes16<8> {
+    typedef unsigned long long type __attribute__((vector_size(16)));
+    static type reversed(type x) { return __builtin_shufflevector(x, x, 1, 0); }
+};
+
+// Exchanges f[i] with b[-1 - i] for i < n, 16 bytes from each end a step;
+// n is a multiple of 16 / sizeof(T), and the two runs do not overlap.
+template <class T>
+inline void swap_reversed_vectors(T* f, T* b, std::ptrdiff_t n) {
+    typedef lanes16<sizeof(T)> lanes;
+    const std::ptrdiff_t k = 16 / sizeof(T);
+    for (; n != 0; n -= k) {
+        b -= k;
+        typename lanes::type x, y;
+        TESSEL_CONTAINER_MEMCPY(&x, f, 16);
+        TESSEL_CONTAINER_MEMCPY(&y, b, 16);
+        x = lanes::reversed(x);
+        y = lanes::reversed(y);
+        TESSEL_CONTAINER_MEMCPY(f, &y, 16);
+        TESSEL_CONTAINER_MEMCPY(b, &x, 16);
+        f += k;
+    }
+}
+#endif
 
 } // namespace detail_algo
 } // namespace container

@@ -12,7 +12,9 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk_inplace.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
@@ -24,6 +26,24 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
+// Exchanges the first elements from fa with those before be, reversed, 16
+// bytes from each end at a time where the elements allow it; returns how
+// many of the n pairs it exchanged.
+template <class L, class D>
+inline D swap_reversed_ends(L, L, D, std::false_type) {
+    return 0;
+}
+
+#if defined(__GNUC__) || defined(__clang__)
+template <class L, class D>
+inline D swap_reversed_ends(L fa, L be, D n, std::true_type) {
+    typedef typename raw_pointer<L>::type P;
+    const D wide = n - n % D(16 / sizeof(*P()));
+    swap_reversed_vectors(raw_pointer<L>::get(fa), raw_pointer<L>::get(be), std::ptrdiff_t(wide));
+    return wide;
+}
+#endif
+
 // Swaps the front of [fa, fe) with the back of [ba, be), pair by pair, until
 // one of them is used up.
 template <class L>
@@ -32,7 +52,13 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> swap_from_both_ends(L fa, L fe, L
     typedef typename std::iterator_traits<L>::difference_type D;
     const D nf = fe - fa;
     const D nb = be - ba;
-    const D n = nf < nb ? nf : nb;
+    D n = nf < nb ? nf : nb;
+    if (!in_constant_evaluation()) {
+        const D wide = swap_reversed_ends(fa, be, n, reversed_in_vectors<L>());
+        fa += wide;
+        be -= wide;
+        n -= wide;
+    }
     for (D k = 0; k != n; ++k) {
         --be;
         swap_elements(fa, be);
