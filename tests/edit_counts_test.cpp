@@ -213,6 +213,55 @@ TEST(RotateInts, MovesOneElementAndReversesJoinedRanges) {
     }
 }
 
+// The exchanges of reverse, rotate and swap_ranges over numbers in memory
+// go 16 bytes at a time; rotate's two runs may then lie closer than 16
+// bytes, or overlap. Every split of every short range, for elements of 1, 2,
+// 4 and 8 bytes, flat and in a std::deque: values and results as the
+// standard algorithms'.
+template <class C>
+void check_short_edits(std::size_t n) {
+    typedef typename C::value_type T;
+    C base;
+    for (std::size_t k = 0; k != n; ++k) {
+        base.push_back(static_cast<T>(k * 7 + 1));
+    }
+    for (std::size_t middle = 0; middle <= n; ++middle) {
+        SCOPED_TRACE("n " + std::to_string(n) + ", middle " + std::to_string(middle));
+        C c = base;
+        std::vector<T> want(base.begin(), base.end());
+        const auto m = static_cast<std::ptrdiff_t>(middle);
+        const auto wr = std::rotate(want.begin(), want.begin() + m, want.end());
+        const auto r = tessel::container::segmented_rotate(c.begin(), c.begin() + m, c.end());
+        EXPECT_EQ(want, std::vector<T>(c.begin(), c.end())) << "rotate";
+        EXPECT_EQ(wr - want.begin(), r - c.begin()) << "rotate";
+
+        std::reverse(want.begin(), want.begin() + m);
+        tessel::container::segmented_reverse(c.begin(), c.begin() + m);
+        EXPECT_EQ(want, std::vector<T>(c.begin(), c.end())) << "reverse";
+
+        // The first middle elements against the last middle (disjoint only
+        // while 2 * middle <= n).
+        if (2 * middle <= n) {
+            std::swap_ranges(want.begin(), want.begin() + m, want.end() - m);
+            const auto sr = tessel::container::segmented_swap_ranges(c.begin(), c.begin() + m,
+                                                                     c.end() - m);
+            EXPECT_EQ(want, std::vector<T>(c.begin(), c.end())) << "swap_ranges";
+            EXPECT_EQ(c.end(), sr) << "swap_ranges";
+        }
+    }
+}
+
+TEST(WideExchanges, EverySplitOfShortRanges) {
+    for (std::size_t n = 0; n != 72; ++n) {
+        check_short_edits<std::vector<unsigned char>>(n);
+        check_short_edits<std::vector<short>>(n);
+        check_short_edits<std::vector<int>>(n);
+        check_short_edits<std::vector<double>>(n);
+        check_short_edits<std::deque<int>>(n);
+        check_short_edits<std::deque<long long>>(n);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -7,7 +7,8 @@
 // - extreme_rest, best_of_chains, extreme_chains: min_element's and max_element's loop.
 // - minmax_pairs: minmax_element's loop over pairs.
 // - reduce_eight_chains: reduce's and transform_reduce's loop.
-// - swap_reversed_vectors: reverse's exchange of the two ends.
+// - swap_vectors, swap_vectors_backward, swap_reversed_vectors: the
+//   exchanges of swap_ranges, rotate and reverse.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
 
@@ -280,11 +281,11 @@ TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(It first, It last, T acc
     return r(std::move(acc), std::move(s0));
 }
 
-// Whether swap_reversed_vectors exchanges the ends of [L, L): numbers or
-// pointers in memory whose size divides 16, with a compiler that has vector
-// types (GCC, clang). Exchanging them 16 bytes at a time cannot be told from
-// std::swap one by one; GCC -O2 does not vectorise the one-by-one loop
-// (0.31 ns per int against clang's 0.08).
+// Whether the swap_*vectors kernels exchange elements reached through L:
+// numbers or pointers in memory whose size divides 16, with a compiler that
+// has vector types (GCC, clang). Exchanging them 16 bytes at a time cannot
+// be told from std::swap one by one; GCC -O2 does not vectorise the
+// one-by-one loops (reverse: 0.31 ns per int against clang's 0.08).
 template <class T, bool = std::is_arithmetic<T>::value || std::is_pointer<T>::value>
 struct fills_lanes16 : std::false_type {};
 template <class T>
@@ -293,11 +294,11 @@ struct fills_lanes16<T, true>
                                        16 % sizeof(T) == 0> {};
 #if defined(__GNUC__) || defined(__clang__)
 template <class L>
-struct reversed_in_vectors
+struct swapped_in_vectors
     : fills_lanes16<typename std::remove_pointer<typename raw_pointer<L>::type>::type> {};
 #else
 template <class L>
-struct reversed_in_vectors : std::false_type {};
+struct swapped_in_vectors : std::false_type {};
 #endif
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -326,6 +327,53 @@ struct lanes16<8> {
     typedef unsigned long long type __attribute__((vector_size(16)));
     static type reversed(type x) { return __builtin_shufflevector(x, x, 1, 0); }
 };
+
+// Exchanges a[i] with b[i] for i < n, 16 bytes at a time, front to back
+// (swap_vectors) or back to front from a + n and b + n
+// (swap_vectors_backward); n is a multiple of 16 / sizeof(T). The two runs
+// may overlap (rotate's) when they lie 16 bytes apart or more: every 16
+// bytes then exchange elements that no other exchange of theirs touches, in
+// the order of the one-by-one loop.
+template <class T>
+inline void swap_vectors(T* a, T* b, std::ptrdiff_t n) {
+    const std::ptrdiff_t k = 16 / sizeof(T);
+    for (; n != 0; n -= k) {
+        typename lanes16<sizeof(T)>::type x, y;
+        TESSEL_CONTAINER_MEMCPY(&x, a, 16);
+        TESSEL_CONTAINER_MEMCPY(&y, b, 16);
+        TESSEL_CONTAINER_MEMCPY(a, &y, 16);
+        TESSEL_CONTAINER_MEMCPY(b, &x, 16);
+        a += k;
+        b += k;
+    }
+}
+
+template <class T>
+inline void swap_vectors_backward(T* a, T* b, std::ptrdiff_t n) {
+    const std::ptrdiff_t k = 16 / sizeof(T);
+    a += n;
+    b += n;
+    for (; n != 0; n -= k) {
+        a -= k;
+        b -= k;
+        typename lanes16<sizeof(T)>::type x, y;
+        TESSEL_CONTAINER_MEMCPY(&x, a, 16);
+        TESSEL_CONTAINER_MEMCPY(&y, b, 16);
+        TESSEL_CONTAINER_MEMCPY(a, &y, 16);
+        TESSEL_CONTAINER_MEMCPY(b, &x, 16);
+    }
+}
+
+// How many of the n pairs from a and b the kernels above can exchange: none
+// where the runs lie closer than 16 bytes.
+template <class T>
+inline std::ptrdiff_t pairs_in_vectors(const T* a, const T* b, std::ptrdiff_t n) {
+    const address_bits d = reinterpret_cast<address_bits>(a) - reinterpret_cast<address_bits>(b);
+    if (d < 16 || address_bits(0) - d < 16) {
+        return 0;
+    }
+    return n - n % std::ptrdiff_t(16 / sizeof(T));
+}
 
 // Exchanges f[i] with b[-1 - i] for i < n, 16 bytes from each end a step;
 // n is a multiple of 16 / sizeof(T), and the two runs do not overlap.

@@ -54,7 +54,7 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> swap_from_both_ends(L fa, L fe, L
     const D nb = be - ba;
     D n = nf < nb ? nf : nb;
     if (!in_constant_evaluation()) {
-        const D wide = swap_reversed_ends(fa, be, n, reversed_in_vectors<L>());
+        const D wide = swap_reversed_ends(fa, be, n, swapped_in_vectors<L>());
         fa += wide;
         be -= wide;
         n -= wide;

@@ -43,6 +43,9 @@ namespace detail_algo {
 struct swap_backward_step {
     template <class LA, class LB>
     TESSEL_CONTAINER_CONSTEXPR LB operator()(LA a, LA ae, LB be) {
+        if (!in_constant_evaluation()) {
+            swap_wide_backward(a, ae, be, swaps_wide<LA, LA, LB>());
+        }
         while (ae != a) {
             --ae;
             --be;

@@ -8,10 +8,14 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/loop_kernels.hpp>
+#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -26,9 +30,46 @@ TESSEL_CONTAINER_CONSTEXPR inline void swap_elements(const A& a, const B& b) {
     swap(*a, *b);
 }
 
+// The wide exchanges of a step: the first pairs of [a, ae) and the run from
+// b (forward), or the last pairs of [a, ae) and the run that ends at b
+// (backward), as many as the elements and the distance of the two runs
+// allow (rotate's runs may overlap); a, ae and b are moved past them.
+template <class LA, class EA, class LB>
+inline void swap_wide_forward(LA&, const EA&, LB&, std::false_type) {}
+template <class LA, class LB>
+inline void swap_wide_backward(const LA&, LA&, LB&, std::false_type) {}
+
+#if defined(__GNUC__) || defined(__clang__)
+template <class L>
+inline void swap_wide_forward(L& a, const L& ae, L& b, std::true_type) {
+    const std::ptrdiff_t n =
+        pairs_in_vectors(raw_pointer<L>::get(a), raw_pointer<L>::get(b), ae - a);
+    swap_vectors(raw_pointer<L>::get(a), raw_pointer<L>::get(b), n);
+    a += n;
+    b += n;
+}
+
+template <class L>
+inline void swap_wide_backward(const L& a, L& ae, L& b, std::true_type) {
+    const std::ptrdiff_t n =
+        pairs_in_vectors(raw_pointer<L>::get(a), raw_pointer<L>::get(b - (ae - a)), ae - a);
+    ae -= n;
+    b -= n;
+    swap_vectors_backward(raw_pointer<L>::get(ae), raw_pointer<L>::get(b), n);
+}
+#endif
+
+template <class LA, class EA, class LB>
+struct swaps_wide
+    : std::integral_constant<bool, std::is_same<LA, EA>::value && std::is_same<LA, LB>::value &&
+                                       swapped_in_vectors<LA>::value> {};
+
 struct swap_ranges_step {
     template <class LA, class EA, class LB>
     TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        if (!in_constant_evaluation()) {
+            swap_wide_forward(a, ae, b, swaps_wide<LA, EA, LB>());
+        }
         for (; a != ae; ++a, (void)++b) {
             swap_elements(a, b);
         }
