@@ -213,11 +213,11 @@ TEST(RotateInts, MovesOneElementAndReversesJoinedRanges) {
     }
 }
 
-// The exchanges of reverse, rotate and swap_ranges over numbers in memory
-// go 16 bytes at a time; rotate's two runs may then lie closer than 16
-// bytes, or overlap. Every split of every short range, for elements of 1, 2,
-// 4 and 8 bytes, flat and in a std::deque: values and results as the
-// standard algorithms'.
+// The exchanges of reverse, rotate and swap_ranges and the copies of
+// reverse_copy over numbers in memory go 16 bytes at a time; rotate's two
+// runs may then lie closer than 16 bytes, or overlap. Every split of every short range, for
+// elements of 1, 2, 4 and 8 bytes, flat and in a std::deque: values and results as the standard
+// algorithms'.
 template <class C>
 void check_short_edits(std::size_t n) {
     typedef typename C::value_type T;
@@ -239,12 +239,25 @@ void check_short_edits(std::size_t n) {
         tessel::container::segmented_reverse(c.begin(), c.begin() + m);
         EXPECT_EQ(want, std::vector<T>(c.begin(), c.end())) << "reverse";
 
+        // The last middle elements, reversed, into a second container at
+        // each offset that leaves them room.
+        for (std::size_t at = 0; at + middle <= n; at += 5) {
+            C out(n, T(0));
+            std::vector<T> out_want(n, T(0));
+            const auto a = static_cast<std::ptrdiff_t>(at);
+            const auto ow = std::reverse_copy(want.end() - m, want.end(), out_want.begin() + a);
+            const auto o =
+                tessel::container::segmented_reverse_copy(c.end() - m, c.end(), out.begin() + a);
+            EXPECT_EQ(out_want, std::vector<T>(out.begin(), out.end())) << "reverse_copy";
+            EXPECT_EQ(ow - out_want.begin(), o - out.begin()) << "reverse_copy";
+        }
+
         // The first middle elements against the last middle (disjoint only
         // while 2 * middle <= n).
         if (2 * middle <= n) {
             std::swap_ranges(want.begin(), want.begin() + m, want.end() - m);
-            const auto sr = tessel::container::segmented_swap_ranges(c.begin(), c.begin() + m,
-                                                                     c.end() - m);
+            const auto sr =
+                tessel::container::segmented_swap_ranges(c.begin(), c.begin() + m, c.end() - m);
             EXPECT_EQ(want, std::vector<T>(c.begin(), c.end())) << "swap_ranges";
             EXPECT_EQ(c.end(), sr) << "swap_ranges";
         }

@@ -9,6 +9,7 @@
 // - reduce_eight_chains: reduce's and transform_reduce's loop.
 // - swap_vectors, swap_vectors_backward, swap_reversed_vectors: the
 //   exchanges of swap_ranges, rotate and reverse.
+// - copy_reversed_vectors: reverse_copy's loop.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
 
@@ -391,6 +392,33 @@ inline void swap_reversed_vectors(T* f, T* b, std::ptrdiff_t n) {
         TESSEL_CONTAINER_MEMCPY(f, &y, 16);
         TESSEL_CONTAINER_MEMCPY(b, &x, 16);
         f += k;
+    }
+}
+
+// Copies the n elements before e to d, the last first, 16 bytes at a time;
+// n is a multiple of 16 / sizeof(T), and the two runs do not overlap.
+template <class T>
+inline void copy_reversed_vectors(const T* e, T* d, std::ptrdiff_t n) {
+    typedef lanes16<sizeof(T)> lanes;
+    const std::ptrdiff_t k = 16 / sizeof(T);
+    // Two vectors a trip, as the compilers' own vectorised loops do.
+    for (; n >= 2 * k; n -= 2 * k) {
+        e -= 2 * k;
+        typename lanes::type x, y;
+        TESSEL_CONTAINER_MEMCPY(&x, e + k, 16);
+        TESSEL_CONTAINER_MEMCPY(&y, e, 16);
+        x = lanes::reversed(x);
+        y = lanes::reversed(y);
+        TESSEL_CONTAINER_MEMCPY(d, &x, 16);
+        TESSEL_CONTAINER_MEMCPY(d + k, &y, 16);
+        d += 2 * k;
+    }
+    if (n != 0) {
+        e -= k;
+        typename lanes::type x;
+        TESSEL_CONTAINER_MEMCPY(&x, e, 16);
+        x = lanes::reversed(x);
+        TESSEL_CONTAINER_MEMCPY(d, &x, 16);
     }
 }
 #endif

@@ -11,26 +11,107 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
+#include <cstddef>
 #include <type_traits>
 
 namespace tessel {
 namespace container {
 namespace detail_algo {
 
+// Of [first, last), the elements at the back to out, 16 bytes at a time
+// where the elements allow it; last and out are moved past them.
 template <class It, class Out>
-TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_dispatch(It first, It last, Out out,
-                                                            non_segmented_iterator_tag) {
+inline void copy_reversed_wide(const It&, It&, Out&, std::false_type) {}
+
+#if defined(__GNUC__) || defined(__clang__)
+template <class It, class Out>
+inline void copy_reversed_wide(const It& first, It& last, Out& out, std::true_type) {
+    const std::ptrdiff_t n = last - first;
+    const std::ptrdiff_t wide = n - n % std::ptrdiff_t(16 / sizeof(*raw_pointer<Out>::get(out)));
+    copy_reversed_vectors(raw_pointer<It>::get(last), raw_pointer<Out>::get(out), wide);
+    last -= wide;
+    out += wide;
+}
+#endif
+
+// Elements of one type that copy_reversed_vectors copies.
+template <class It, class Out>
+struct copies_reversed_wide
+    : std::integral_constant<
+          bool,
+          swapped_in_vectors<Out>::value &&
+              std::is_same<
+                  typename std::remove_const<
+                      typename std::remove_pointer<typename raw_pointer<It>::type>::type>::type,
+                  typename std::remove_pointer<typename raw_pointer<Out>::type>::type>::value> {};
+
+// Whether a flat source is copied into the output piece by piece: a
+// segmented output with random-access pieces, from a random-access source.
+template <class It, class Out, bool = is_segmented_tag<Out>::value>
+struct reverse_copy_output {
+    typedef non_segmented_iterator_tag type;
+};
+template <class It, class Out>
+struct reverse_copy_output<It, Out, true>
+    : std::conditional<is_random_access<typename category_of<It>::type>::value &&
+                           is_random_access<typename category_of<typename segmented_iterator_traits<
+                               Out>::local_iterator>::type>::value,
+                       segmented_iterator_tag, non_segmented_iterator_tag> {};
+
+// A flat source into a flat output: the plain loop, after the wide copies.
+template <class It, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_flat(It first, It last, Out out,
+                                                        non_segmented_iterator_tag) {
+    if (!in_constant_evaluation()) {
+        copy_reversed_wide(first, last, out, copies_reversed_wide<It, Out>());
+    }
     while (first != last) {
         --last;
         *out = *last;
         ++out;
     }
     return out;
+}
+
+// A flat source into a segmented output: the output's pieces in order, each
+// filled as far as the source reaches.
+template <class It, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_flat(It first, It last, Out out,
+                                                        segmented_iterator_tag) {
+    typedef segmented_iterator_traits<Out> tr;
+    typedef typename tr::local_iterator L;
+    if (first == last) { // nothing left: not a look at the output's segments
+        return out;
+    }
+    typename tr::segment_iterator s = tr::segment(out);
+    L p = tr::local(out);
+    for (;;) {
+        const L pe = tr::end(s);
+        It from = first;
+        if (pe - p < last - from) {
+            from = last - (pe - p);
+        }
+        p = reverse_copy_flat(from, last, p, typename reverse_copy_output<It, L>::type());
+        last = from;
+        if (first == last) {
+            return tr::compose(s, p);
+        }
+        ++s;
+        p = tr::begin(s);
+    }
+}
+
+template <class It, class Out>
+TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_dispatch(It first, It last, Out out,
+                                                            non_segmented_iterator_tag) {
+    return reverse_copy_flat(first, last, out, typename reverse_copy_output<It, Out>::type());
 }
 
 template <class It, class Out>
