@@ -329,6 +329,22 @@ struct lanes16<8> {
     static type reversed(type x) { return __builtin_shufflevector(x, x, 1, 0); }
 };
 
+// Of n elements at p, the most that whole 16-byte lanes hold.
+template <class T>
+inline std::ptrdiff_t whole_lanes16(const T*, std::ptrdiff_t n) {
+    return n - n % std::ptrdiff_t(16 / sizeof(T));
+}
+
+// The 16 bytes at a and those at b exchanged.
+template <class T>
+inline void exchange16(T* a, T* b) {
+    typename lanes16<sizeof(T)>::type x, y;
+    TESSEL_CONTAINER_MEMCPY(&x, a, 16);
+    TESSEL_CONTAINER_MEMCPY(&y, b, 16);
+    TESSEL_CONTAINER_MEMCPY(a, &y, 16);
+    TESSEL_CONTAINER_MEMCPY(b, &x, 16);
+}
+
 // Exchanges a[i] with b[i] for i < n, 16 bytes at a time, front to back
 // (swap_vectors) or back to front from a + n and b + n
 // (swap_vectors_backward); n is a multiple of 16 / sizeof(T). The two runs
@@ -338,30 +354,18 @@ struct lanes16<8> {
 template <class T>
 inline void swap_vectors(T* a, T* b, std::ptrdiff_t n) {
     const std::ptrdiff_t k = 16 / sizeof(T);
-    for (; n != 0; n -= k) {
-        typename lanes16<sizeof(T)>::type x, y;
-        TESSEL_CONTAINER_MEMCPY(&x, a, 16);
-        TESSEL_CONTAINER_MEMCPY(&y, b, 16);
-        TESSEL_CONTAINER_MEMCPY(a, &y, 16);
-        TESSEL_CONTAINER_MEMCPY(b, &x, 16);
-        a += k;
-        b += k;
+    for (; n != 0; n -= k, a += k, b += k) {
+        exchange16(a, b);
     }
 }
 
 template <class T>
 inline void swap_vectors_backward(T* a, T* b, std::ptrdiff_t n) {
     const std::ptrdiff_t k = 16 / sizeof(T);
-    a += n;
-    b += n;
-    for (; n != 0; n -= k) {
+    for (a += n, b += n; n != 0; n -= k) {
         a -= k;
         b -= k;
-        typename lanes16<sizeof(T)>::type x, y;
-        TESSEL_CONTAINER_MEMCPY(&x, a, 16);
-        TESSEL_CONTAINER_MEMCPY(&y, b, 16);
-        TESSEL_CONTAINER_MEMCPY(a, &y, 16);
-        TESSEL_CONTAINER_MEMCPY(b, &x, 16);
+        exchange16(a, b);
     }
 }
 
@@ -373,7 +377,7 @@ inline std::ptrdiff_t pairs_in_vectors(const T* a, const T* b, std::ptrdiff_t n)
     if (d < 16 || address_bits(0) - d < 16) {
         return 0;
     }
-    return n - n % std::ptrdiff_t(16 / sizeof(T));
+    return whole_lanes16(a, n);
 }
 
 // Exchanges f[i] with b[-1 - i] for i < n, 16 bytes from each end a step;

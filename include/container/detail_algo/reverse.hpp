@@ -37,10 +37,9 @@ inline D swap_reversed_ends(L, L, D, std::false_type) {
 #if defined(__GNUC__) || defined(__clang__)
 template <class L, class D>
 inline D swap_reversed_ends(L fa, L be, D n, std::true_type) {
-    typedef typename raw_pointer<L>::type P;
-    const D wide = n - n % D(16 / sizeof(*P()));
-    swap_reversed_vectors(raw_pointer<L>::get(fa), raw_pointer<L>::get(be), std::ptrdiff_t(wide));
-    return wide;
+    const std::ptrdiff_t wide = whole_lanes16(raw_pointer<L>::get(fa), std::ptrdiff_t(n));
+    swap_reversed_vectors(raw_pointer<L>::get(fa), raw_pointer<L>::get(be), wide);
+    return D(wide);
 }
 #endif
 

@@ -5,7 +5,8 @@
 //
 // The backward walk hands out the source's pieces from the back; each is
 // copied, last element first, by the flat loop (or, nested, walked again
-// one level down). Segments that do not step back take the plain loop.
+// one level down), into a segmented output piece by piece. Segments that do
+// not step back take the plain loop.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_COPY_HPP
 
@@ -33,8 +34,7 @@ inline void copy_reversed_wide(const It&, It&, Out&, std::false_type) {}
 #if defined(__GNUC__) || defined(__clang__)
 template <class It, class Out>
 inline void copy_reversed_wide(const It& first, It& last, Out& out, std::true_type) {
-    const std::ptrdiff_t n = last - first;
-    const std::ptrdiff_t wide = n - n % std::ptrdiff_t(16 / sizeof(*raw_pointer<Out>::get(out)));
+    const std::ptrdiff_t wide = whole_lanes16(raw_pointer<Out>::get(out), last - first);
     copy_reversed_vectors(raw_pointer<It>::get(last), raw_pointer<Out>::get(out), wide);
     last -= wide;
     out += wide;

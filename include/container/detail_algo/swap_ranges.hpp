@@ -9,7 +9,6 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/loop_kernels.hpp>
-#include <container/detail_algo/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
