@@ -365,6 +365,90 @@ TEST(NotContiguous, StdDequeIteratorsWithoutTheAdapter) {
     EXPECT_TRUE(tc::segmented_equal(src.begin(), src.begin() + 200, same.begin()));
 }
 
+// ------------------------------------------------ finding a number
+
+// Ranges of up to 160 numbers (several 64-byte trips of every width), from
+// four alignments of a vector and across the pieces of a joined vector of
+// vectors: find, find_first_of (sets of 1 to 4 numbers), search and search_n
+// by == against the standard algorithms, with the first match at every
+// position (or none) and a second one after it, next to it every seventh
+// time.
+template <class T, class Value>
+void check_finds(Value value_of) {
+    const T wanted = value_of(0);
+    for (std::size_t n = 0; n <= 160; ++n) {
+        for (std::size_t m = 0; m <= n; ++m) {
+            std::vector<T> v(n + 3);
+            for (std::size_t i = 0; i != v.size(); ++i) {
+                v[i] = value_of(1 + i % 50);
+            }
+            if (m < n) {
+                v[m + 3] = wanted;
+            }
+            const std::size_t again = m + 1 + m % 7;
+            if (again < n) {
+                v[again + 3] = wanted;
+            }
+            const T pattern[2] = {wanted, m + 1 < n ? v[m + 4] : wanted};
+            const T set[4] = {value_of(51), value_of(52), value_of(53), wanted};
+            const T* const set_first = set + (n + m) % 4; // 1 to 4 numbers
+            const std::string name = std::to_string(n) + " elements of " +
+                                     std::to_string(sizeof(T)) + " bytes, match at " +
+                                     std::to_string(m);
+            for (std::ptrdiff_t from = 0; from <= 3; ++from) {
+                const auto f = v.cbegin() + from, l = f + static_cast<std::ptrdiff_t>(n);
+                ASSERT_EQ(std::find(f, l, wanted) - f, tc::segmented_find(f, l, wanted) - f)
+                    << name << ", vector from " << from;
+                ASSERT_EQ(std::search(f, l, pattern, pattern + 2) - f,
+                          tc::segmented_search(f, l, pattern, pattern + 2) - f)
+                    << name << ", vector from " << from;
+                ASSERT_EQ(std::find_first_of(f, l, set_first, set + 4) - f,
+                          tc::segmented_find_first_of(f, l, set_first, set + 4) - f)
+                    << name << ", vector from " << from;
+                ASSERT_EQ(std::search_n(f, l, 2, wanted) - f,
+                          tc::segmented_search_n(f, l, 2, wanted) - f)
+                    << name << ", vector from " << from;
+            }
+            std::vector<std::vector<T>> pieces;
+            const std::size_t sizes[] = {37, 0, 70, 5, 130};
+            for (std::size_t k = 0, i = 3; i < v.size(); ++k) {
+                const std::size_t c = std::min(sizes[k % 5], v.size() - i);
+                pieces.push_back(std::vector<T>(v.begin() + static_cast<std::ptrdiff_t>(i),
+                                                v.begin() + static_cast<std::ptrdiff_t>(i + c)));
+                i += c;
+            }
+            const auto view = tc::joined(pieces);
+            const std::vector<T> flat(v.begin() + 3, v.end());
+            const auto distance = [&view](decltype(view.begin()) it) {
+                return std::distance(view.begin(), it);
+            };
+            ASSERT_EQ(std::find(flat.begin(), flat.end(), wanted) - flat.begin(),
+                      distance(tc::segmented_find(view.begin(), view.end(), wanted)))
+                << name << ", joined";
+            ASSERT_EQ(
+                std::find_first_of(flat.begin(), flat.end(), set_first, set + 4) - flat.begin(),
+                distance(tc::segmented_find_first_of(view.begin(), view.end(), set_first, set + 4)))
+                << name << ", joined";
+            ASSERT_EQ(
+                std::search(flat.begin(), flat.end(), pattern, pattern + 2) - flat.begin(),
+                distance(tc::segmented_search(view.begin(), view.end(), pattern, pattern + 2)))
+                << name << ", joined";
+            ASSERT_EQ(std::search_n(flat.begin(), flat.end(), 2, wanted) - flat.begin(),
+                      distance(tc::segmented_search_n(view.begin(), view.end(), 2, wanted)))
+                << name << ", joined";
+        }
+    }
+}
+
+TEST(FindNumbers, EveryMatchPositionOfShortRanges) {
+    check_finds<unsigned char>([](std::size_t i) { return static_cast<unsigned char>(i); });
+    check_finds<short>([](std::size_t i) { return static_cast<short>(static_cast<int>(i) - 20); });
+    check_finds<int>([](std::size_t i) { return static_cast<int>(i) * 1000; });
+    check_finds<long long>([](std::size_t i) { return static_cast<long long>(i) << 40; });
+    static int pool[54];
+    check_finds<const int*>([](std::size_t i) { return static_cast<const int*>(&pool[i]); });
+}
+
 // ------------------------------------------------ transform into its second source
 
 TEST(InPlaceTransform, OutputIsTheSecondSource) {

@@ -14,6 +14,7 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/loop_kernels.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
@@ -26,9 +27,12 @@
 
 // libc++'s std::find over contiguous integers compares many at a time
 // (memchr, wmemchr or vector compares): pieces of contiguous memory
-// searched for a value are handed to it. libstdc++'s std::find is the
-// loop below, so it is not included there.
+// searched for a value are handed to it. libstdc++'s std::find tests one
+// element at a time; there, integers searched for a value of their own type
+// take find_equal_vectors, as do find_first_of's small sets of numbers with
+// both libraries.
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 170000
+#define TESSEL_CONTAINER_FIND_IN_LIBRARY 1
 #include <__algorithm/find.h>
 #endif
 
@@ -56,30 +60,66 @@ TESSEL_CONTAINER_CONSTEXPR inline It find_if_flat(It first, It last, Pred& pred,
     return unrolled_find_if(first, last, test);
 }
 
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 170000
 template <class It, class T>
-TESSEL_CONTAINER_CONSTEXPR inline It
-find_value_contiguous(It first, It last, equal_to_value<T>& pred, std::false_type /*contiguous*/) {
+TESSEL_CONTAINER_CONSTEXPR inline It find_value_wide(It first, It last, equal_to_value<T>& pred,
+                                                     std::false_type /*wide*/) {
     const deref_test<equal_to_value<T>> test = {pred};
     return unrolled_find_if(first, last, test);
 }
 
+#if defined(TESSEL_CONTAINER_FIND_IN_LIBRARY)
 template <class It, class T>
-TESSEL_CONTAINER_CONSTEXPR inline It
-find_value_contiguous(It first, It last, equal_to_value<T>& pred, std::true_type /*contiguous*/) {
+inline It find_value_wide(It first, It last, equal_to_value<T>& pred, std::true_type /*wide*/) {
     typedef typename raw_pointer<It>::type P;
     const P p = raw_pointer<It>::get(first);
     return first + (std::find(p, p + (last - first), pred.value) - p);
 }
 
 template <class It, class T>
+struct value_found_wide
+    : std::integral_constant<bool, !std::is_void<typename raw_pointer<It>::type>::value> {};
+#else
+template <class It, class T>
+inline It find_value_wide(It first, It last, equal_to_value<T>& pred, std::true_type /*wide*/) {
+    const auto p = raw_pointer<It>::get(first);
+    return first + (find_equal_vectors<1>(p, p + (last - first), &pred.value) - p);
+}
+
+template <class It, class T>
+struct value_found_wide : found_in_vectors<It, T> {};
+#endif
+
+template <class It, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It find_if_flat(It first, It last, equal_to_value<T>& pred,
                                                   std::true_type /*unrollable*/) {
-    return find_value_contiguous(
-        first, last, pred,
-        std::integral_constant<bool, !std::is_same<typename raw_pointer<It>::type, void>::value>());
+    if (!in_constant_evaluation()) {
+        return find_value_wide(first, last, pred, value_found_wide<It, T>());
+    }
+    return find_value_wide(first, last, pred, std::false_type());
 }
-#endif
+
+// find_first_of's small set of numbers.
+template <class It, std::size_t K, class V>
+TESSEL_CONTAINER_CONSTEXPR inline It find_any_wide(It first, It last, equals_any_of_k<K, V>& pred,
+                                                   std::false_type /*wide*/) {
+    const deref_test<equals_any_of_k<K, V>> test = {pred};
+    return unrolled_find_if(first, last, test);
+}
+
+template <class It, std::size_t K, class V>
+inline It find_any_wide(It first, It last, equals_any_of_k<K, V>& pred, std::true_type /*wide*/) {
+    const auto p = raw_pointer<It>::get(first);
+    return first + (find_equal_vectors<K>(p, p + (last - first), pred.values) - p);
+}
+
+template <class It, std::size_t K, class V>
+TESSEL_CONTAINER_CONSTEXPR inline It find_if_flat(It first, It last, equals_any_of_k<K, V>& pred,
+                                                  std::true_type /*unrollable*/) {
+    if (!in_constant_evaluation()) {
+        return find_any_wide(first, last, pred, found_in_vectors<It, V>());
+    }
+    return find_any_wide(first, last, pred, std::false_type());
+}
 
 template <class It, class S, class Pred, class C>
 TESSEL_CONTAINER_CONSTEXPR inline It find_if_dispatch(It first, S last, Pred& pred,

@@ -60,23 +60,6 @@ struct matches_any_of_k {
     }
 };
 
-// A set of K numbers compared with ==: copies of them are the same
-// numbers, held in the test itself, so that no caller reloads them through
-// the set's pointer for every element.
-template <std::size_t K, class V>
-struct equals_any_of_k {
-    V values[K];
-    template <class T>
-    TESSEL_CONTAINER_CONSTEXPR bool operator()(const T& x) const {
-        for (std::size_t j = 0; j != K; ++j) {
-            if (x == values[j]) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 template <std::size_t K, class It, class S, class SetIt, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline It find_first_of_k(It first, S last, SetIt s_first, Pred& pred,
                                                      std::false_type /*numbers by ==*/) {

@@ -10,6 +10,8 @@
 
 #include <container/detail_algo/constexpr.hpp>
 
+#include <cstddef>
+
 #include <utility>
 
 namespace tessel {
@@ -43,6 +45,24 @@ struct equal_elements {
     template <class A, class B>
     TESSEL_CONTAINER_CONSTEXPR bool operator()(const A& a, const B& b) const {
         return a == b;
+    }
+};
+
+// "Equals one of K numbers": find_first_of's test for a small set of
+// numbers compared with ==. Copies of them are the same numbers, held in
+// the test itself, so that no caller reloads them through the set's pointer
+// for every element.
+template <std::size_t K, class V>
+struct equals_any_of_k {
+    V values[K];
+    template <class T>
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const T& x) const {
+        for (std::size_t j = 0; j != K; ++j) {
+            if (x == values[j]) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 

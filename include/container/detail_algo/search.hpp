@@ -17,6 +17,8 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/find_end.hpp>
+#include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
@@ -26,15 +28,13 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
-template <class It, class S, class PatIt, class PatEnd, class Comp>
+// starts_pattern: the test for a start, "equals the pattern's first
+// element" by comp.
+template <class It, class S, class PatIt, class PatEnd, class Comp, class Start>
 TESSEL_CONTAINER_CONSTEXPR inline It search_scan(It first, S last, PatIt s_first, PatEnd s_last,
-                                                 Comp comp) {
-    if (s_first == s_last) {
-        return first;
-    }
+                                                 Comp comp, Start starts_pattern) {
     PatIt rest = s_first;
     ++rest;
-    const find_end_pred_deref<PatIt, Comp> starts_pattern(s_first, comp);
     for (;;) {
         first = segmented_find_if(first, last, starts_pattern);
         if (first == last) {
@@ -52,6 +52,37 @@ TESSEL_CONTAINER_CONSTEXPR inline It search_scan(It first, S last, PatIt s_first
         }
         first = next;
     }
+}
+
+template <class It, class S, class PatIt, class PatEnd, class Comp>
+TESSEL_CONTAINER_CONSTEXPR inline It search_scan(It first, S last, PatIt s_first, PatEnd s_last,
+                                                 Comp comp) {
+    if (s_first == s_last) {
+        return first;
+    }
+    return search_scan(first, last, s_first, s_last, comp,
+                       find_end_pred_deref<PatIt, Comp>(s_first, comp));
+}
+
+// A pattern of numbers compared by ==: its first element is copied, which
+// nobody can tell, and the starts are found by the search for a value (the
+// compilers then need not reload it, and integers in memory are compared 16
+// bytes at a time).
+template <class It, class S, class PatIt, class PatEnd>
+TESSEL_CONTAINER_CONSTEXPR inline It search_equal(It first, S last, PatIt s_first, PatEnd s_last,
+                                                  std::false_type /*numbers*/) {
+    return search_scan(first, last, s_first, s_last, find_end_equal());
+}
+
+template <class It, class S, class PatIt, class PatEnd>
+TESSEL_CONTAINER_CONSTEXPR inline It search_equal(It first, S last, PatIt s_first, PatEnd s_last,
+                                                  std::true_type /*numbers*/) {
+    if (s_first == s_last) {
+        return first;
+    }
+    typedef typename std::iterator_traits<PatIt>::value_type V;
+    const V start = *s_first;
+    return search_scan(first, last, s_first, s_last, find_end_equal(), equal_to_value<V>{start});
 }
 
 } // namespace detail_algo
@@ -81,8 +112,9 @@ template <class It, class S, class PatIt, class PatEnd>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, S last, PatIt s_first,
                                                       PatEnd s_last) {
     typedef detail_algo::range_entry<It, S> in;
-    return detail_algo::search_scan(first, in::end(first, last), s_first, s_last,
-                                    detail_algo::find_end_equal());
+    typedef typename std::iterator_traits<PatIt>::value_type V;
+    return detail_algo::search_equal(first, in::end(first, last), s_first, s_last,
+                                     std::is_arithmetic<V>());
 }
 
 /// \ingroup nonmodifying

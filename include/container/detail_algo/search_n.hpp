@@ -112,6 +112,17 @@ TESSEL_CONTAINER_CONSTEXPR inline It search_n_entry(It first, S last, Size count
     return search_n_scan(first, in::end(first, last), static_cast<D>(count), test);
 }
 
+// By ==: the test is find's "equals the value", which finds the candidates
+// with find's own loop for a value (16 bytes a compare for integers).
+template <class It, class S, class Size, class T>
+TESSEL_CONTAINER_CONSTEXPR inline It search_n_entry(It first, S last, Size count, const T& value,
+                                                    equal_elements&) {
+    typedef typename std::iterator_traits<It>::difference_type D;
+    typedef range_entry<It, S> in;
+    const equal_to_value<T> test = {value};
+    return search_n_scan(first, in::end(first, last), static_cast<D>(count), test);
+}
+
 } // namespace detail_algo
 
 /// \ingroup nonmodifying
