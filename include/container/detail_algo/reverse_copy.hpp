@@ -3,10 +3,9 @@
 /// \brief `segmented_reverse_copy`: copy a range to an output in reverse
 /// order.
 //
-// The backward walk hands out the source's pieces from the back; each is
-// copied, last element first, by the flat loop (or, nested, walked again
-// one level down), into a segmented output piece by piece. Segments that do
-// not step back take the plain loop.
+// The reversed walk hands out the source's pieces from the back, cut where
+// the output's segments end; each is copied, last element first, by the flat
+// loop (16 bytes at a time for numbers and pointers).
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_REVERSE_COPY_HPP
 
@@ -16,7 +15,6 @@
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
 #include <container/detail_algo/segmented_walk2.hpp>
 
 #include <cstddef>
@@ -52,89 +50,22 @@ struct copies_reversed_wide
                       typename std::remove_pointer<typename raw_pointer<It>::type>::type>::type,
                   typename std::remove_pointer<typename raw_pointer<Out>::type>::type>::value> {};
 
-// Whether a flat source is copied into the output piece by piece: a
-// segmented output with random-access pieces, from a random-access source.
-template <class It, class Out, bool = is_segmented_tag<Out>::value>
-struct reverse_copy_output {
-    typedef non_segmented_iterator_tag type;
-};
-template <class It, class Out>
-struct reverse_copy_output<It, Out, true>
-    : std::conditional<is_random_access<typename category_of<It>::type>::value &&
-                           is_random_access<typename category_of<typename segmented_iterator_traits<
-                               Out>::local_iterator>::type>::value,
-                       segmented_iterator_tag, non_segmented_iterator_tag> {};
-
-// A flat source into a flat output: the plain loop, after the wide copies.
-template <class It, class Out>
-TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_flat(It first, It last, Out out,
-                                                        non_segmented_iterator_tag) {
-    if (!in_constant_evaluation()) {
-        copy_reversed_wide(first, last, out, copies_reversed_wide<It, Out>());
-    }
-    while (first != last) {
-        --last;
-        *out = *last;
-        ++out;
-    }
-    return out;
-}
-
-// A flat source into a segmented output: the output's pieces in order, each
-// filled as far as the source reaches.
-template <class It, class Out>
-TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_flat(It first, It last, Out out,
-                                                        segmented_iterator_tag) {
-    typedef segmented_iterator_traits<Out> tr;
-    typedef typename tr::local_iterator L;
-    if (first == last) { // nothing left: not a look at the output's segments
+// One run of the reversed walk: [first, last) to out, last element first,
+// the wide copies and then the plain loop.
+struct reverse_copy_step {
+    template <class It, class Out>
+    TESSEL_CONTAINER_CONSTEXPR Out operator()(It first, It last, Out out) const {
+        if (!in_constant_evaluation()) {
+            copy_reversed_wide(first, last, out, copies_reversed_wide<It, Out>());
+        }
+        while (first != last) {
+            --last;
+            *out = *last;
+            ++out;
+        }
         return out;
     }
-    typename tr::segment_iterator s = tr::segment(out);
-    L p = tr::local(out);
-    for (;;) {
-        const L pe = tr::end(s);
-        It from = first;
-        if (pe - p < last - from) {
-            from = last - (pe - p);
-        }
-        p = reverse_copy_flat(from, last, p, typename reverse_copy_output<It, L>::type());
-        last = from;
-        if (first == last) {
-            return tr::compose(s, p);
-        }
-        ++s;
-        p = tr::begin(s);
-    }
-}
-
-template <class It, class Out>
-TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_dispatch(It first, It last, Out out,
-                                                            non_segmented_iterator_tag) {
-    return reverse_copy_flat(first, last, out, typename reverse_copy_output<It, Out>::type());
-}
-
-template <class It, class Out>
-TESSEL_CONTAINER_CONSTEXPR Out reverse_copy_dispatch(It first, It last, Out out,
-                                                     segmented_iterator_tag);
-
-template <class Out>
-struct reverse_copy_step {
-    Out out;
-    template <class L>
-    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L b) {
-        out = reverse_copy_dispatch(a, b, out, typename backward_segmentation<L>::type());
-        return b; // never a hit: every piece is visited
-    }
 };
-
-template <class It, class Out>
-TESSEL_CONTAINER_CONSTEXPR inline Out reverse_copy_dispatch(It first, It last, Out out,
-                                                            segmented_iterator_tag) {
-    reverse_copy_step<Out> step = {out};
-    segmented_walk_backward(first, last, step, std::true_type());
-    return step.out;
-}
 
 } // namespace detail_algo
 
@@ -161,8 +92,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
     segmented_reverse_copy(It first, S last, Out result) {
     typedef detail_algo::range_entry<It, S> in;
     const It end = detail_algo::end_position(first, in::end(first, last));
-    return detail_algo::reverse_copy_dispatch(
-        first, end, result, typename detail_algo::backward_segmentation<It>::type());
+    detail_algo::reverse_copy_step step;
+    return detail_algo::reversed_paired_walk(first, end, result, step);
 }
 
 /// \ingroup modifying

@@ -28,6 +28,14 @@
 // lower bound or down to one; its step, step(a, ae, be), handles the run
 // [a, ae) ending at be and returns where that run starts on the second side.
 // A segmented side whose segments do not step back is walked flat.
+//
+// The reversed walk (reverse_copy) reads the first side from ea back to a
+// and writes the second side from b forward, without an end: the first
+// side's pieces from the back, each cut where the second side's segments
+// end; step(a, ae, b) handles the run [a, ae), read from ae back, written
+// from b, and returns the second side's position after it. A second side is
+// walked by its segments where both sides have random access (the run's
+// length is known before it is read); otherwise the step runs it flat.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
 
@@ -340,6 +348,89 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_backward(A a, A ea, E
                                                                     Step& step) {
     return paired_walk_backward_on(a, ea, b, eb, step, typename backward_segmentation<A>::type(),
                                    typename backward_segmentation<B>::type());
+}
+
+// ---------------------------------------------------------------- reversed
+
+// Segmented for the reversed walk's second side: random-access pieces, with
+// a random-access first side A.
+template <class A, class B, bool = is_segmented_tag<B>::value>
+struct reversed_second_segmentation {
+    typedef non_segmented_iterator_tag type;
+};
+template <class A, class B>
+struct reversed_second_segmentation<A, B, true>
+    : std::conditional<is_random_access<typename category_of<A>::type>::value &&
+                           is_random_access<typename category_of<
+                               typename segmented_iterator_traits<B>::local_iterator>::type>::value,
+                       segmented_iterator_tag, non_segmented_iterator_tag> {};
+
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR B reversed_paired_walk(A a, A ea, B b, Step& step);
+
+// The first side's pieces from the back, each walked against the second side
+// from where the previous one left it.
+template <class B, class Step>
+struct reversed_pieces {
+    B b;
+    Step& step;
+    template <class L>
+    TESSEL_CONTAINER_CONSTEXPR L operator()(L a, L e) {
+        b = reversed_paired_walk(a, e, b, step);
+        return e; // never a hit: every piece is visited
+    }
+};
+
+template <class A, class B, class Step, class TB>
+TESSEL_CONTAINER_CONSTEXPR inline B reversed_paired_walk_on(A a, A ea, B b, Step& step,
+                                                            segmented_iterator_tag, TB) {
+    reversed_pieces<B, Step> pieces = {b, step};
+    segmented_walk_backward(a, ea, pieces, std::true_type());
+    return pieces.b;
+}
+
+// First side flat, second segmented: the second side's segments in order,
+// each filled from the back of what is left of the first side.
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline B reversed_paired_walk_on(A a, A ea, B b, Step& step,
+                                                            non_segmented_iterator_tag,
+                                                            segmented_iterator_tag) {
+    typedef segmented_iterator_traits<B> tr;
+    typedef typename tr::local_iterator L;
+    if (a == ea) { // nothing left: not a look at the second side's segments
+        return b;
+    }
+    typename tr::segment_iterator s = tr::segment(b);
+    L p = tr::local(b);
+    for (;;) {
+        const L pe = tr::end(s);
+        A from = a;
+        if (pe - p < ea - from) {
+            from = ea - (pe - p);
+        }
+        p = reversed_paired_walk(from, ea, p, step);
+        ea = from;
+        if (a == ea) {
+            return tr::compose(s, p);
+        }
+        ++s;
+        p = tr::begin(s);
+    }
+}
+
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline B reversed_paired_walk_on(A a, A ea, B b, Step& step,
+                                                            non_segmented_iterator_tag,
+                                                            non_segmented_iterator_tag) {
+    return step(a, ea, b);
+}
+
+// The reversed walk over [a, ea) into the second side from b; returns the
+// second side's position after the last element.
+template <class A, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline B reversed_paired_walk(A a, A ea, B b, Step& step) {
+    return reversed_paired_walk_on(a, ea, b, step, typename backward_segmentation<A>::type(),
+                                   typename reversed_second_segmentation<A, B>::type());
 }
 
 } // namespace detail_algo
