@@ -449,6 +449,37 @@ TEST(FindNumbers, EveryMatchPositionOfShortRanges) {
     check_finds<const int*>([](std::size_t i) { return static_cast<const int*>(&pool[i]); });
 }
 
+// Integers looked for with a value of another integer type: x == value
+// compares both converted to their common type, so a value that does not
+// fit the elements' type matches nothing, even where it wraps to one of
+// them.
+template <class E, class T>
+void check_other_type(const char* name, E decoy, E match, T value) {
+    std::vector<E> v(200, E(1));
+    v[70] = decoy;
+    v[150] = match;
+    const std::vector<std::vector<E>> pieces = {std::vector<E>(v.begin(), v.begin() + 90),
+                                                std::vector<E>(v.begin() + 90, v.end())};
+    const auto view = tc::joined(pieces);
+    const auto want = std::find(v.begin(), v.end(), value) - v.begin();
+    EXPECT_EQ(want, tc::segmented_find(v.begin(), v.end(), value) - v.begin()) << name;
+    EXPECT_EQ(want, std::distance(view.begin(), tc::segmented_find(view, value)))
+        << name << ", joined";
+    EXPECT_EQ(std::search_n(v.begin(), v.end(), 1, value) - v.begin(),
+              tc::segmented_search_n(v.begin(), v.end(), 1, value) - v.begin())
+        << name;
+}
+
+TEST(FindNumbers, ValuesOfAnotherIntegerType) {
+    check_other_type<unsigned char, int>("300 among bytes, 44 there", 44, 45, 300);
+    check_other_type<unsigned char, int>("-1 among bytes, 255 there", 255, 2, -1);
+    check_other_type<unsigned char, int>("255 among bytes", 3, 255, 255);
+    check_other_type<short, int>("65535 among shorts, -1 there", -1, 2, 65535);
+    check_other_type<long long, int>("5 among long longs", 4, 5, 5);
+    check_other_type<int, long long>("2^32 + 5 among ints, 5 there", 5, 6, (1LL << 32) + 5);
+    check_other_type<char, bool>("true among chars", 2, 1, true);
+}
+
 // ------------------------------------------------ transform into its second source
 
 TEST(InPlaceTransform, OutputIsTheSecondSource) {

@@ -79,14 +79,46 @@ template <class It, class T>
 struct value_found_wide
     : std::integral_constant<bool, !std::is_void<typename raw_pointer<It>::type>::value> {};
 #else
-template <class It, class T>
-inline It find_value_wide(It first, It last, equal_to_value<T>& pred, std::true_type /*wide*/) {
-    const auto p = raw_pointer<It>::get(first);
-    return first + (find_equal_vectors<1>(p, p + (last - first), &pred.value) - p);
+// The one element value e that equals value (x == value), if there is one.
+// Integers of another type: x == value compares both converted to their
+// common type, which tells apart the values of either, so at most one e
+// qualifies, value converted, when it converts back.
+template <class E, class T>
+inline bool element_equal_to(const T& value, E& e, std::true_type /*other integers*/) {
+    typedef decltype(E() + T()) C;
+    e = static_cast<E>(value);
+    return static_cast<C>(e) == static_cast<C>(value);
+}
+
+template <class E, class T>
+inline bool element_equal_to(const T& value, E& e, std::false_type /*the same type*/) {
+    e = value;
+    return true;
 }
 
 template <class It, class T>
-struct value_found_wide : found_in_vectors<It, T> {};
+inline It find_value_wide(It first, It last, equal_to_value<T>& pred, std::true_type /*wide*/) {
+    const auto p = raw_pointer<It>::get(first);
+    typedef typename std::remove_cv<typename std::remove_reference<decltype(*p)>::type>::type E;
+    E e;
+    if (!element_equal_to(
+            pred.value, e,
+            std::integral_constant<bool,
+                                   !std::is_same<E, typename std::remove_cv<T>::type>::value>())) {
+        return last; // no element can equal the value
+    }
+    return first + (find_equal_vectors<1>(p, p + (last - first), &e) - p);
+}
+
+// Numbers of the elements' own type, or integers of any type among integers.
+template <class It, class T,
+          class E = typename std::remove_cv<
+              typename std::remove_pointer<typename raw_pointer<It>::type>::type>::type>
+struct value_found_wide
+    : std::integral_constant<bool, found_in_vectors<It, T>::value ||
+                                       (swapped_in_vectors<It>::value &&
+                                        std::is_integral<E>::value && std::is_integral<T>::value)> {
+};
 #endif
 
 template <class It, class T>
