@@ -2303,8 +2303,12 @@ struct algo_fold2 : paired_algo<algo_fold2<TransformReduce>> {
         const auto f2 = d.at(at);
         const It l = unwrap(first, last);
         if constexpr (F != 0 && TransformReduce) {
-            o.result = DIFF_CALL(std::inner_product(first, l, f2, p.value, op, op),
-                                 tc::segmented_transform_reduce(first, last, f2, p.value, op, op));
+            // transform_reduce may group and order its operations as it
+            // likes: only the sum is compared, under xor.
+            const auto x = [](int a, int b) { return a ^ b; };
+            const auto t = [](const int& a, const int& b) { return (a * 3 + b) % 1000; };
+            o.result = DIFF_CALL(std::inner_product(first, l, f2, p.value, x, t),
+                                 tc::segmented_transform_reduce(first, last, f2, p.value, x, t));
         } else if constexpr (TransformReduce) {
             o.result = DIFF_CALL(std::transform_reduce(first, l, f2, p.value),
                                  tc::segmented_transform_reduce(first, last, f2, p.value));

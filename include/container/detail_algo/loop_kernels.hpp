@@ -6,7 +6,8 @@
 //
 // - extreme_rest, best_of_chains, extreme_chains: min_element's and max_element's loop.
 // - minmax_pairs: minmax_element's loop over pairs.
-// - reduce_eight_chains: reduce's and transform_reduce's loop.
+// - reduce_eight_chains: reduce's and transform_reduce's loop, over one range
+//   or two.
 // - swap_vectors, swap_vectors_backward, swap_reversed_vectors: the
 //   exchanges of swap_ranges, rotate and reverse.
 // - copy_reversed_vectors: reverse_copy's loop.
@@ -239,33 +240,65 @@ struct pairs_indexed
     : std::integral_constant<bool, std::is_same<L, S>::value &&
                                        is_random_access<typename category_of<L>::type>::value> {};
 
-// [first, last), 16 elements or more, summed into eight partial sums, each
-// element going to one of them in turn: eight independent chains of
-// operations in flight (vector additions over ints) where the left fold has
-// one chain whose every step waits for the one before. The sums start from
-// the first 16 elements, operation of two elements, so no neutral element is
-// needed; they are folded together and into acc at the end.
-template <class It, class T, class R, class U>
-TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(It first, It last, T acc, R& r, U& u) {
-    typedef typename std::iterator_traits<It>::difference_type D;
-    T s0 = r(u(first[0]), u(first[8]));
-    T s1 = r(u(first[1]), u(first[9]));
-    T s2 = r(u(first[2]), u(first[10]));
-    T s3 = r(u(first[3]), u(first[11]));
-    T s4 = r(u(first[4]), u(first[12]));
-    T s5 = r(u(first[5]), u(first[13]));
-    T s6 = r(u(first[6]), u(first[14]));
-    T s7 = r(u(first[7]), u(first[15]));
-    first += 16;
-    for (D trips = (last - first) >> 3; trips > 0; --trips, first += 8) {
-        s0 = r(std::move(s0), u(first[0]));
-        s1 = r(std::move(s1), u(first[1]));
-        s2 = r(std::move(s2), u(first[2]));
-        s3 = r(std::move(s3), u(first[3]));
-        s4 = r(std::move(s4), u(first[4]));
-        s5 = r(std::move(s5), u(first[5]));
-        s6 = r(std::move(s6), u(first[6]));
-        s7 = r(std::move(s7), u(first[7]));
+// The terms of a sum read by position: at(j) is the term j places on, and
+// skip(k) moves on k terms. One range transformed by u...
+template <class It, class U>
+struct terms_of {
+    It p;
+    U& u;
+    TESSEL_CONTAINER_CONSTEXPR auto at(typename std::iterator_traits<It>::difference_type j)
+        -> decltype(u(p[j])) {
+        return u(p[j]);
+    }
+    TESSEL_CONTAINER_CONSTEXPR void skip(typename std::iterator_traits<It>::difference_type k) {
+        p += k;
+    }
+};
+
+// ... or two ranges side by side, each pair transformed by u.
+template <class A, class B, class U>
+struct pair_terms_of {
+    A a;
+    B b;
+    U& u;
+    TESSEL_CONTAINER_CONSTEXPR auto at(typename std::iterator_traits<A>::difference_type j)
+        -> decltype(u(a[j], b[j])) {
+        return u(a[j], b[j]);
+    }
+    TESSEL_CONTAINER_CONSTEXPR void skip(typename std::iterator_traits<A>::difference_type k) {
+        a += k;
+        b += k;
+    }
+};
+
+// n terms, 16 or more, summed into eight partial sums, each term going to
+// one of them in turn: eight independent chains of operations in flight
+// (vector additions over ints) where the left fold has one chain whose
+// every step waits for the one before. The sums start from the first 16
+// terms, operation of two terms, so no neutral element is needed; they are
+// folded together and into acc at the end.
+template <class D, class T, class R, class Terms>
+TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(D n, T acc, R& r, Terms& t) {
+    T s0 = r(t.at(0), t.at(8));
+    T s1 = r(t.at(1), t.at(9));
+    T s2 = r(t.at(2), t.at(10));
+    T s3 = r(t.at(3), t.at(11));
+    T s4 = r(t.at(4), t.at(12));
+    T s5 = r(t.at(5), t.at(13));
+    T s6 = r(t.at(6), t.at(14));
+    T s7 = r(t.at(7), t.at(15));
+    t.skip(16);
+    n -= 16;
+    for (D trips = n >> 3; trips > 0; --trips) {
+        s0 = r(std::move(s0), t.at(0));
+        s1 = r(std::move(s1), t.at(1));
+        s2 = r(std::move(s2), t.at(2));
+        s3 = r(std::move(s3), t.at(3));
+        s4 = r(std::move(s4), t.at(4));
+        s5 = r(std::move(s5), t.at(5));
+        s6 = r(std::move(s6), t.at(6));
+        s7 = r(std::move(s7), t.at(7));
+        t.skip(8);
     }
     s0 = r(std::move(s0), std::move(s4));
     s1 = r(std::move(s1), std::move(s5));
@@ -278,8 +311,9 @@ TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(It first, It last, T acc
     // the loop's chains, it led clang to give the eight sums a lane order of
     // its own and shuffle every trip's loads into it (2 x the time over
     // 1024-element pieces).
-    for (; first != last; ++first) {
-        s0 = r(std::move(s0), u(*first));
+    for (n &= 7; n != 0; --n) {
+        s0 = r(std::move(s0), t.at(0));
+        t.skip(1);
     }
     return r(std::move(acc), std::move(s0));
 }

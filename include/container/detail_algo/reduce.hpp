@@ -57,7 +57,8 @@ TESSEL_CONTAINER_CONSTEXPR inline T transform_reduce_flat(It first, It last, T a
     if (last - first < D(16)) {
         return transform_reduce_flat(first, last, std::move(acc), r, u, std::false_type());
     }
-    return reduce_eight_chains(first, last, std::move(acc), r, u);
+    terms_of<It, U> terms = {first, u};
+    return reduce_eight_chains(last - first, std::move(acc), r, terms);
 }
 
 template <class It, class S, class T, class R, class U, class C>
