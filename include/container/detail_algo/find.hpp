@@ -263,7 +263,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_if_not(It first, S last, Pre
 /// At most `N` comparisons, where `N` is the length of the range (one per
 /// element before the one returned, and that one).
 /// \blockpath The segments are searched front to back, and the search ends
-/// in the first segment that holds a hit.
+/// in the first segment that holds a hit. Integers and pointers in memory
+/// searched for an integer (or a pointer of their own type) are compared 64
+/// bytes at a time, which cannot be told from `==` one element at a time.
 /// \nothrowown
 template <class It, class S, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find(It first, S last, const T& value) {

@@ -157,7 +157,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_first_of(It first, S last, S
 /// the end.
 /// \par Complexity
 /// At most `N * S` comparisons.
-/// \blockpath
+/// \blockpath As segmented_find: a flat set of up to four integers or
+/// pointers of the elements' own type is compared with elements in memory 64
+/// bytes at a time.
 /// \nothrowown
 template <class It, class S, class SetIt, class SetEnd>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_find_first_of(It first, S last, SetIt s_first,

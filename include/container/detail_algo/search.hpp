@@ -106,7 +106,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It search_equal(It first, S last, PatIt s_firs
 /// \par Complexity
 /// At most `N * S` comparisons, `S` the length of the pattern.
 /// \blockpath Starts are found with the segmented search for the pattern's
-/// first element; a match that straddles segments is verified across them.
+/// first element (for numbers, segmented_find's search for its value); a
+/// match that straddles segments is verified across them.
 /// \nothrowown
 template <class It, class S, class PatIt, class PatEnd>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_search(It first, S last, PatIt s_first,
