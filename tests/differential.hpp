@@ -2415,18 +2415,20 @@ algorithm entry() {
     return a;
 }
 
-// The algorithms, compiled in three translation units (the instantiations
+// The algorithms, compiled in four translation units (the instantiations
 // of a whole list take one compiler several minutes):
-// differential_one_range.cpp, differential_searches.cpp and
-// differential_two_ranges.cpp.
+// differential_one_range.cpp, differential_searches.cpp,
+// differential_two_ranges.cpp and differential_two_range_scans.cpp.
 std::vector<algorithm> one_range_algorithms();
 std::vector<algorithm> search_algorithms();
 std::vector<algorithm> two_range_algorithms();
+std::vector<algorithm> two_range_scan_algorithms();
 
 inline const std::vector<algorithm>& algorithms() {
     static const std::vector<algorithm> all = [] {
         std::vector<algorithm> list = one_range_algorithms();
-        for (const std::vector<algorithm>& more : {search_algorithms(), two_range_algorithms()}) {
+        for (const std::vector<algorithm>& more :
+             {search_algorithms(), two_range_algorithms(), two_range_scan_algorithms()}) {
             list.insert(list.end(), more.begin(), more.end());
         }
         return list;
