@@ -21,10 +21,12 @@
 //                     the flat range between them and returns the position
 //                     the algorithm hands back.
 //
-// Either walk recurses where the local iterator is segmented itself (the
-// read/write walk) or leaves the piece to the step's own loop, which then
-// steps through the nested iterator (the converging walk). Positions handed
-// back are in normal form (compose()), or are the caller's own bounds.
+// Both walks recurse where the local iterator is segmented itself: the
+// read/write walk cuts each side's piece at the nested boundaries, the
+// converging walk hands a pair of nested pieces to converging_pieces (the
+// front's nested segments forward, the back's backward) and the range
+// where both ends meet to itself. Positions handed back are in normal form
+// (compose()), or are the caller's own bounds.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_INPLACE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_INPLACE_HPP
 
@@ -141,6 +143,57 @@ struct takes_converging_walk
                                        std::is_same<typename backward_segmentation<It>::type,
                                                     segmented_iterator_tag>::value> {};
 
+template <class It, class S, class Step>
+TESSEL_CONTAINER_CONSTEXPR It converging_walk(It first, S last, Step& step);
+
+template <class L, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> converging_pieces(L fa, L fe, L ba, L be, Step& step,
+                                                                 std::false_type) {
+    return step(fa, fe, ba, be);
+}
+
+// A pair of pieces that are segmented themselves: the front's nested
+// segments forward and the back's backward, each nested pair handed on,
+// until one of the two pieces is used up (the front's end is then fe
+// itself, the back's start ba).
+template <class L, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> converging_pieces(L fa, L fe, L ba, L be, Step& step,
+                                                                 std::true_type) {
+    typedef segmented_iterator_traits<L> tr;
+    typedef typename tr::local_iterator M;
+    typedef typename tr::segment_iterator G;
+    G sf = tr::segment(fa);
+    const G sfe = tr::segment(fe);
+    G sb = tr::segment(be);
+    const G sba = tr::segment(ba);
+    M lfa = tr::local(fa);
+    M lfe = piece_end<tr>(sf, fe);
+    M lbe = tr::local(be);
+    M lba = sb == sba ? tr::local(ba) : tr::begin(sb);
+    for (;;) {
+        const segduo<M, M> x =
+            converging_pieces(lfa, lfe, lba, lbe, step, takes_converging_walk<M, M>());
+        lfa = x.first;
+        lbe = x.second;
+        if (lfa == lfe) {
+            if (sf == sfe) {
+                return make_segduo(fe,
+                                   sb == sba && lbe == tr::local(ba) ? ba : tr::compose(sb, lbe));
+            }
+            ++sf;
+            lfa = tr::begin(sf);
+            lfe = piece_end<tr>(sf, fe);
+        } else {
+            if (sb == sba) {
+                return make_segduo(tr::compose(sf, lfa), ba);
+            }
+            --sb;
+            lbe = tr::end(sb);
+            lba = sb == sba ? tr::local(ba) : tr::begin(sb);
+        }
+    }
+}
+
 template <class It, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It converging_walk(It first, It last, Step& step,
                                                      std::true_type) {
@@ -154,7 +207,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It converging_walk(It first, It last, Step& st
         L fe = tr::end(sf);
         L ba = tr::begin(sb);
         for (;;) {
-            const segduo<L, L> x = step(fa, fe, ba, be);
+            const segduo<L, L> x =
+                converging_pieces(fa, fe, ba, be, step, takes_converging_walk<L, L>());
             fa = x.first;
             be = x.second;
             if (fa == fe) {
@@ -175,7 +229,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It converging_walk(It first, It last, Step& st
             }
         }
     }
-    const L p = step.meet(fa, be);
+    const L p = converging_walk(fa, be, step);
     return sf == tr::segment(last) && p == tr::local(last) ? last : tr::compose(sf, p);
 }
 
