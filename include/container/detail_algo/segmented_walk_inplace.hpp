@@ -10,8 +10,11 @@
 //                     [a, ae) of reads for which the write side has room
 //                     for every element (a run never longer than the room
 //                     left in w's segment), w = step(a, ae, w), and writes
-//                     as many as it keeps. The walk ends when the reads run
-//                     out or the write side's bound is reached.
+//                     as many as it keeps. Once the room left is short,
+//                     a step that has step.until_full(a, ae, w, we) takes
+//                     the reads until it is filled and returns where both
+//                     stopped. The walk ends when the reads run out or the
+//                     write side's bound is reached.
 //   converging_walk   a front position moving forward and a back one moving
 //                     backward, until they meet. While they lie in different
 //                     segments the step gets the front's piece [fa, fe) and
@@ -46,13 +49,53 @@ namespace detail_algo {
 template <class A, class Step>
 TESSEL_CONTAINER_CONSTEXPR segduo<A, A> read_write_walk(A r, A re, A w, A we, Step& step);
 
+// Whether the write room [w, we) is short enough for the bounded loop:
+// random access, below 32 elements; any other, always.
+template <class A>
+TESSEL_CONTAINER_CONSTEXPR inline bool short_room(A w, A we, std::true_type) {
+    return we - w < 32;
+}
+
+template <class A>
+TESSEL_CONTAINER_CONSTEXPR inline bool short_room(A, A, std::false_type) {
+    return true;
+}
+
+// Whether a step has until_full (it says so by a member type
+// `fills_to_bound`): the steps whose bounded loop measured faster.
+template <class Step, class = void>
+struct fills_to_bound : std::false_type {};
+
+template <class Step>
+struct fills_to_bound<Step, typename always_void<typename Step::fills_to_bound>::type>
+    : std::true_type {};
+
+template <class A, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> until_full(A r, A re, A w, A we, Step& step,
+                                                          std::true_type) {
+    return step.until_full(r, re, w, we);
+}
+
+template <class A, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> until_full(A r, A, A w, A, Step&, std::false_type) {
+    return make_segduo(r, w); // never called
+}
+
 // Flat: runs of reads no longer than the write room left, so that the
-// step's loop checks neither bound.
+// step's loop checks neither bound. Such runs shrink as the kept reads
+// fill the room (about log2 of the room runs a write segment, each a
+// mispredicted loop exit), so once the room is short a step that has it
+// takes the reads in step.until_full, whose loop checks the write bound at
+// each write.
 template <class A, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> read_write_walk_on(A r, A re, A w, A we, Step& step,
                                                                   non_segmented_iterator_tag) {
+    typedef both_random_access<A, A> ra;
     while (r != re && w != we) {
-        const A rn = paired_run_end(r, re, w, we, both_random_access<A, A>());
+        const A rn = paired_run_end(r, re, w, we, ra());
+        if (fills_to_bound<Step>::value && rn != re && short_room(w, we, ra())) {
+            return until_full(r, re, w, we, step, fills_to_bound<Step>());
+        }
         w = step(r, rn, w);
         r = rn;
     }
