@@ -164,7 +164,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It partition_entry(It first, S last, Pred& pre
 /// bidirectional iterator, at most `N` otherwise. The elements are
 /// exchanged as by std::partition.
 /// \blockpath Bidirectional: both ends walk toward each other, each over its
-/// own segment. Forward: the passing elements are swapped back, a write
+/// own segment (nested segments too). Forward: the passing elements are swapped back, a write
 /// position trailing the read one.
 /// \nothrowown If a call or a swap throws, the range holds every element
 /// once.

@@ -31,6 +31,7 @@ namespace detail_algo {
 // Moves each element of [r, re) that the predicate does not remove to w on.
 template <class Pred>
 struct remove_step {
+    typedef void fills_to_bound;
     Pred& pred;
     template <class R, class E, class W>
     TESSEL_CONTAINER_CONSTEXPR W operator()(R r, E re, W w) {
@@ -41,6 +42,21 @@ struct remove_step {
             }
         }
         return w;
+    }
+    // The same until w reaches we (then past the read that filled it).
+    template <class R, class W>
+    TESSEL_CONTAINER_CONSTEXPR segduo<R, W> until_full(R r, R re, W w, W we) {
+        while (r != re) {
+            if (!pred(*r)) {
+                *w = std::move(*r);
+                if (++w == we) {
+                    ++r;
+                    break;
+                }
+            }
+            ++r;
+        }
+        return make_segduo(r, w);
     }
 };
 

@@ -122,7 +122,7 @@ struct reverse_step {
 /// \par Complexity
 /// Exactly `N / 2` swaps.
 /// \blockpath The front and the back are walked toward each other, segment
-/// by segment; each pair of pieces is the plain loop.
+/// by segment (nested segments too); each pair of pieces is the plain loop.
 /// \nothrowown
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline

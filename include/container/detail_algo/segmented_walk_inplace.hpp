@@ -10,8 +10,11 @@
 //                     [a, ae) of reads for which the write side has room
 //                     for every element (a run never longer than the room
 //                     left in w's segment), w = step(a, ae, w), and writes
-//                     as many as it keeps. The walk ends when the reads run
-//                     out or the write side's bound is reached.
+//                     as many as it keeps. Once the room left is short,
+//                     a step that has step.until_full(a, ae, w, we) takes
+//                     the reads until it is filled and returns where both
+//                     stopped. The walk ends when the reads run out or the
+//                     write side's bound is reached.
 //   converging_walk   a front position moving forward and a back one moving
 //                     backward, until they meet. While they lie in different
 //                     segments the step gets the front's piece [fa, fe) and
@@ -21,10 +24,12 @@
 //                     the flat range between them and returns the position
 //                     the algorithm hands back.
 //
-// Either walk recurses where the local iterator is segmented itself (the
-// read/write walk) or leaves the piece to the step's own loop, which then
-// steps through the nested iterator (the converging walk). Positions handed
-// back are in normal form (compose()), or are the caller's own bounds.
+// Both walks recurse where the local iterator is segmented itself: the
+// read/write walk cuts each side's piece at the nested boundaries, the
+// converging walk hands a pair of nested pieces to converging_pieces (the
+// front's nested segments forward, the back's backward) and the range
+// where both ends meet to itself. Positions handed back are in normal form
+// (compose()), or are the caller's own bounds.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_INPLACE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_INPLACE_HPP
 
@@ -44,13 +49,53 @@ namespace detail_algo {
 template <class A, class Step>
 TESSEL_CONTAINER_CONSTEXPR segduo<A, A> read_write_walk(A r, A re, A w, A we, Step& step);
 
+// Whether the write room [w, we) is short enough for the bounded loop:
+// random access, below 32 elements; any other, always.
+template <class A>
+TESSEL_CONTAINER_CONSTEXPR inline bool short_room(A w, A we, std::true_type) {
+    return we - w < 32;
+}
+
+template <class A>
+TESSEL_CONTAINER_CONSTEXPR inline bool short_room(A, A, std::false_type) {
+    return true;
+}
+
+// Whether a step has until_full (it says so by a member type
+// `fills_to_bound`): the steps whose bounded loop measured faster.
+template <class Step, class = void>
+struct fills_to_bound : std::false_type {};
+
+template <class Step>
+struct fills_to_bound<Step, typename always_void<typename Step::fills_to_bound>::type>
+    : std::true_type {};
+
+template <class A, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> until_full(A r, A re, A w, A we, Step& step,
+                                                          std::true_type) {
+    return step.until_full(r, re, w, we);
+}
+
+template <class A, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> until_full(A r, A, A w, A, Step&, std::false_type) {
+    return make_segduo(r, w); // never called
+}
+
 // Flat: runs of reads no longer than the write room left, so that the
-// step's loop checks neither bound.
+// step's loop checks neither bound. Such runs shrink as the kept reads
+// fill the room (about log2 of the room runs a write segment, each a
+// mispredicted loop exit), so once the room is short a step that has it
+// takes the reads in step.until_full, whose loop checks the write bound at
+// each write.
 template <class A, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> read_write_walk_on(A r, A re, A w, A we, Step& step,
                                                                   non_segmented_iterator_tag) {
+    typedef both_random_access<A, A> ra;
     while (r != re && w != we) {
-        const A rn = paired_run_end(r, re, w, we, both_random_access<A, A>());
+        const A rn = paired_run_end(r, re, w, we, ra());
+        if (fills_to_bound<Step>::value && rn != re && short_room(w, we, ra())) {
+            return until_full(r, re, w, we, step, fills_to_bound<Step>());
+        }
         w = step(r, rn, w);
         r = rn;
     }
@@ -141,6 +186,57 @@ struct takes_converging_walk
                                        std::is_same<typename backward_segmentation<It>::type,
                                                     segmented_iterator_tag>::value> {};
 
+template <class It, class S, class Step>
+TESSEL_CONTAINER_CONSTEXPR It converging_walk(It first, S last, Step& step);
+
+template <class L, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> converging_pieces(L fa, L fe, L ba, L be, Step& step,
+                                                                 std::false_type) {
+    return step(fa, fe, ba, be);
+}
+
+// A pair of pieces that are segmented themselves: the front's nested
+// segments forward and the back's backward, each nested pair handed on,
+// until one of the two pieces is used up (the front's end is then fe
+// itself, the back's start ba).
+template <class L, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> converging_pieces(L fa, L fe, L ba, L be, Step& step,
+                                                                 std::true_type) {
+    typedef segmented_iterator_traits<L> tr;
+    typedef typename tr::local_iterator M;
+    typedef typename tr::segment_iterator G;
+    G sf = tr::segment(fa);
+    const G sfe = tr::segment(fe);
+    G sb = tr::segment(be);
+    const G sba = tr::segment(ba);
+    M lfa = tr::local(fa);
+    M lfe = piece_end<tr>(sf, fe);
+    M lbe = tr::local(be);
+    M lba = sb == sba ? tr::local(ba) : tr::begin(sb);
+    for (;;) {
+        const segduo<M, M> x =
+            converging_pieces(lfa, lfe, lba, lbe, step, takes_converging_walk<M, M>());
+        lfa = x.first;
+        lbe = x.second;
+        if (lfa == lfe) {
+            if (sf == sfe) {
+                return make_segduo(fe,
+                                   sb == sba && lbe == tr::local(ba) ? ba : tr::compose(sb, lbe));
+            }
+            ++sf;
+            lfa = tr::begin(sf);
+            lfe = piece_end<tr>(sf, fe);
+        } else {
+            if (sb == sba) {
+                return make_segduo(tr::compose(sf, lfa), ba);
+            }
+            --sb;
+            lbe = tr::end(sb);
+            lba = sb == sba ? tr::local(ba) : tr::begin(sb);
+        }
+    }
+}
+
 template <class It, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It converging_walk(It first, It last, Step& step,
                                                      std::true_type) {
@@ -154,7 +250,8 @@ TESSEL_CONTAINER_CONSTEXPR inline It converging_walk(It first, It last, Step& st
         L fe = tr::end(sf);
         L ba = tr::begin(sb);
         for (;;) {
-            const segduo<L, L> x = step(fa, fe, ba, be);
+            const segduo<L, L> x =
+                converging_pieces(fa, fe, ba, be, step, takes_converging_walk<L, L>());
             fa = x.first;
             be = x.second;
             if (fa == fe) {
@@ -175,7 +272,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It converging_walk(It first, It last, Step& st
             }
         }
     }
-    const L p = step.meet(fa, be);
+    const L p = converging_walk(fa, be, step);
     return sf == tr::segment(last) && p == tr::local(last) ? last : tr::compose(sf, p);
 }
 
