@@ -11,8 +11,10 @@
 //
 // Default: N = 4M (memory-bound) and 1M (compute-bound) elements, short
 // timings, so the report's run stays under a minute. --long: 16M elements
-// and 2M for the compute-bound rows, longer timings. Results go to
-// --benchmark_out=FILE as JSON (the report's chart reads them).
+// and 2M for the compute-bound rows, longer timings. The below_grain rows
+// run the memory-bound set at half the grain, where par must stay on the
+// calling thread (their lib_par/lib_seq ratio is par's cost there). Results
+// go to --benchmark_out=FILE as JSON (the report's chart reads them).
 #include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
 #include <container/execution.hpp>
@@ -24,6 +26,8 @@
 #include <cstring>
 #include <deque>
 #include <execution>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <thread>
@@ -37,9 +41,12 @@ namespace ex = std::execution;
 std::size_t n_memory = std::size_t(4) << 20;
 std::size_t n_compute = std::size_t(1) << 20;
 
-// About 20 ns on this machine: 16 dependent multiply-adds.
+// About 20 ns a call on this machine (22 ns at -O2 and -O3 alike): 40
+// dependent multiply-adds, too many for the compiler to unroll. With 16 it
+// unrolled them and, at -O3, vectorised the library's flat loop across
+// elements: the rows then timed the vector unit, not the split.
 inline double costly(double x) {
-    for (int i = 0; i != 16; ++i) {
+    for (int i = 0; i != 40; ++i) {
         x = x * 1.0000001 + 0.25;
     }
     return x;
@@ -62,16 +69,21 @@ struct layouts {
     }
 };
 
+// One set of containers per element type and size (the rows of one type
+// come in several sizes).
 template <class T>
 layouts<T>& data(std::size_t n) {
-    static layouts<T> d(n);
-    return d;
+    static std::map<std::size_t, std::unique_ptr<layouts<T>>> sets;
+    std::unique_ptr<layouts<T>>& d = sets[n];
+    if (!d) {
+        d.reset(new layouts<T>(n));
+    }
+    return *d;
 }
 
 // One row: op(policy, first, last, out, library) for every column.
 template <class T, class Op>
-void add_row(const std::string& row, bool compute, Op op, const std::vector<int>& threads) {
-    const std::size_t n = compute ? n_compute : n_memory;
+void add_row(const std::string& row, std::size_t n, Op op, const std::vector<int>& threads) {
     auto add = [&](const std::string& column, auto run) {
         for (int t : threads) {
             benchmark::RegisterBenchmark(
@@ -86,7 +98,7 @@ void add_row(const std::string& row, bool compute, Op op, const std::vector<int>
                     }
                     state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
                 })
-                ->Unit(benchmark::kMillisecond)
+                ->Unit(n < 1000000 ? benchmark::kMicrosecond : benchmark::kMillisecond)
                 ->UseRealTime();
         }
     };
@@ -110,54 +122,61 @@ void add_row(const std::string& row, bool compute, Op op, const std::vector<int>
     });
 }
 
-void register_rows(const std::vector<int>& threads) {
+// The memory-bound set at n elements; rows named prefix + "fill/int", ...
+void register_memory_rows(const std::string& prefix, std::size_t n,
+                          const std::vector<int>& threads) {
     // Each op returns something to keep; `lib` picks the library or std.
     add_row<int>(
-        "fill/int", false,
+        prefix + "fill/int", n,
         [](const auto& p, auto b, auto e, auto, bool lib) {
             lib ? tc::segmented_fill(p, b, e, 3) : std::fill(p, b, e, 3);
             return 0;
         },
         threads);
     add_row<int>(
-        "copy/int", false,
+        prefix + "copy/int", n,
         [](const auto& p, auto b, auto e, auto o, bool lib) {
             return lib ? tc::segmented_copy(p, b, e, o) : std::copy(p, b, e, o);
         },
         threads);
     add_row<int>(
-        "reduce/int", false,
+        prefix + "reduce/int", n,
         [](const auto& p, auto b, auto e, auto, bool lib) {
             return lib ? tc::segmented_reduce(p, b, e, 0L) : std::reduce(p, b, e, 0L);
         },
         threads);
     add_row<double>(
-        "reduce/double", false,
+        prefix + "reduce/double", n,
         [](const auto& p, auto b, auto e, auto, bool lib) {
             return lib ? tc::segmented_reduce(p, b, e, 0.0) : std::reduce(p, b, e, 0.0);
         },
         threads);
     add_row<int>(
-        "count/int", false,
+        prefix + "count/int", n,
         [](const auto& p, auto b, auto e, auto, bool lib) {
             return lib ? tc::segmented_count(p, b, e, 7) : std::count(p, b, e, 7);
         },
         threads);
     add_row<int>(
-        "find/int", false,
+        prefix + "find/int", n,
         [](const auto& p, auto b, auto e, auto, bool lib) {
             return lib ? tc::segmented_find(p, b, e, -1) : std::find(p, b, e, -1);
         },
         threads);
+}
+
+void register_rows(const std::vector<int>& threads) {
+    register_memory_rows("", n_memory, threads);
+    register_memory_rows("below_grain/", TESSEL_CONTAINER_PARALLEL_GRAIN / 2, threads);
     auto f = [](double x) { return costly(x); };
     add_row<double>(
-        "transform/double_20ns", true,
+        "transform/double_20ns", n_compute,
         [f](const auto& p, auto b, auto e, auto o, bool lib) {
             return lib ? tc::segmented_transform(p, b, e, o, f) : std::transform(p, b, e, o, f);
         },
         threads);
     add_row<double>(
-        "transform_reduce/double_20ns", true,
+        "transform_reduce/double_20ns", n_compute,
         [f](const auto& p, auto b, auto e, auto, bool lib) {
             return lib ? tc::segmented_transform_reduce(p, b, e, 0.0, std::plus<>(), f)
                        : std::transform_reduce(p, b, e, 0.0, std::plus<>(), f);
@@ -165,7 +184,7 @@ void register_rows(const std::vector<int>& threads) {
         threads);
     auto pred = [](double x) { return costly(x) > 100.0; };
     add_row<double>(
-        "count_if/double_20ns", true,
+        "count_if/double_20ns", n_compute,
         [pred](const auto& p, auto b, auto e, auto, bool lib) {
             return lib ? tc::segmented_count_if(p, b, e, pred) : std::count_if(p, b, e, pred);
         },

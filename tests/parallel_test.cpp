@@ -5,6 +5,7 @@
 #include "parallel_cases.hpp"
 
 #include <gtest/gtest.h>
+#include <tbb/task_arena.h>
 
 namespace {
 
@@ -312,6 +313,24 @@ TEST(ParallelThreads, BelowTheGrainAndUnderSeqNoTaskIsSpawned) {
     EXPECT_EQ(threads_used(ex::par, 63), std::set<std::thread::id>{here});
     EXPECT_EQ(threads_used(ex::par_unseq, 10), std::set<std::thread::id>{here});
     EXPECT_EQ(threads_used(ex::seq, 100000), std::set<std::thread::id>{here});
+}
+
+// Past the grain in an arena of one thread: the range is split, then left
+// whole on the calling thread, with the whole range's result.
+TEST(ParallelThreads, AOneThreadArenaRunsALargeRangeOnTheCaller) {
+    tbb::task_arena one(1);
+    std::thread::id caller;
+    std::set<std::thread::id> ids;
+    std::deque<long> d(200000);
+    std::iota(d.begin(), d.end(), -5000L);
+    long sum = 0;
+    one.execute([&] {
+        caller = std::this_thread::get_id();
+        ids = threads_used(ex::par, 400000);
+        sum = tc::segmented_reduce(ex::par, d.begin(), d.end(), 3L);
+    });
+    EXPECT_EQ(ids, std::set<std::thread::id>{caller});
+    EXPECT_EQ(sum, std::accumulate(d.begin(), d.end(), 3L));
 }
 
 // ------------------------------------------------------------- exceptions

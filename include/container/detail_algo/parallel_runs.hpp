@@ -97,13 +97,55 @@ inline bool split_for_tasks(It first, It last, par_split<It>& split) {
         (void)first, (void)last, (void)split;
         return false;
     } else {
-#if TESSEL_CONTAINER_PARALLEL_ON
-        if (tbb::this_task_arena::max_concurrency() < 2) {
+        split_range(first, last, TESSEL_CONTAINER_PARALLEL_GRAIN, split);
+        if (split.runs() < 2) {
             return false;
         }
+#if TESSEL_CONTAINER_PARALLEL_ON
+        // Asked only past the grain: the call into oneTBB costs more than
+        // a short range's split.
+        return tbb::this_task_arena::max_concurrency() >= 2;
+#else
+        return true;
 #endif
-        split_range(first, last, TESSEL_CONTAINER_PARALLEL_GRAIN, split);
-        return split.runs() > 1;
+    }
+}
+
+#if defined(__GNUC__) || defined(__clang__)
+#define TESSEL_CONTAINER_PARALLEL_OUT_OF_LINE __attribute__((noinline))
+#else
+#define TESSEL_CONTAINER_PARALLEL_OUT_OF_LINE
+#endif
+
+// tasks(split) over the runs of [first, last), or whole() when they are not
+// for tasks; out of line (see whole_or_tasks).
+template <class P, class It, class Whole, class Tasks>
+TESSEL_CONTAINER_PARALLEL_OUT_OF_LINE decltype(auto) split_and_run(const It& first, const It& last,
+                                                                   Whole& whole, Tasks& tasks) {
+    par_split<It> split;
+    if (!split_for_tasks<P>(first, last, split)) {
+        return no_throw(whole);
+    }
+    return tasks(static_cast<const par_split<It>&>(split));
+}
+
+// whole() where [first, last) is sure to stay on this thread (seq, or a
+// random-access range within the grain), else tasks(split) over its runs.
+// The split and the tasks stay out of line, so that the short path inlines
+// into the caller as the sequential call does (with the split in line, a
+// reduce of 8192 doubles ran 5-10 % slower under par than under seq).
+template <class P, class It, class Whole, class Tasks>
+inline decltype(auto) whole_or_tasks(const It& first, const It& last, Whole& whole, Tasks tasks) {
+    if constexpr (!runs_parallel<P>::value) {
+        (void)first, (void)last, (void)tasks;
+        return no_throw(whole);
+    } else if constexpr (is_random_access<typename category_of<It>::type>::value) {
+        if (last - first <= TESSEL_CONTAINER_PARALLEL_GRAIN) {
+            return no_throw(whole);
+        }
+        return split_and_run<P>(first, last, whole, tasks);
+    } else {
+        return split_and_run<P>(first, last, whole, tasks);
     }
 }
 
@@ -143,42 +185,38 @@ inline void run_tasks(std::size_t runs, const Task& task) {
 
 template <class P, class It, class Body>
 inline void each_run(It first, It last, Body body) {
-    par_split<It> split;
-    if (!split_for_tasks<P>(first, last, split)) {
-        no_throw([&] { body(first, last); });
-        return;
-    }
-    run_tasks(split.runs(), [&](std::size_t k) { body(split.at(k), split.at(k + 1)); });
+    auto all = [&] { body(first, last); };
+    whole_or_tasks<P>(first, last, all, [&](const par_split<It>& split) {
+        run_tasks(split.runs(), [&](std::size_t k) { body(split.at(k), split.at(k + 1)); });
+    });
 }
 
 // body(b, e, b2) returns the end of the second range's part; the result is
 // the end of the whole second range.
 template <class P, class It, class It2, class Body>
 inline It2 each_run2(It first, It last, It2 first2, Body body) {
-    par_split<It> split;
-    if (!split_for_tasks<P>(first, last, split)) {
-        return no_throw([&] { return body(first, last, first2); });
-    }
-    run_positions<It2> at2;
-    split_follow(split, first2, at2);
-    run_tasks(split.runs(), [&](std::size_t k) { body(split.at(k), split.at(k + 1), at2[k]); });
-    return at2[split.runs()];
+    auto all = [&]() -> It2 { return body(first, last, first2); };
+    return whole_or_tasks<P>(first, last, all, [&](const par_split<It>& split) -> It2 {
+        run_positions<It2> at2;
+        split_follow(split, first2, at2);
+        run_tasks(split.runs(), [&](std::size_t k) { body(split.at(k), split.at(k + 1), at2[k]); });
+        return at2[split.runs()];
+    });
 }
 
 // body(b, e, b2, b3); the result is the end of the third range.
 template <class P, class It, class It2, class It3, class Body>
 inline It3 each_run3(It first, It last, It2 first2, It3 first3, Body body) {
-    par_split<It> split;
-    if (!split_for_tasks<P>(first, last, split)) {
-        return no_throw([&] { return body(first, last, first2, first3); });
-    }
-    run_positions<It2> at2;
-    split_follow(split, first2, at2);
-    run_positions<It3> at3;
-    split_follow(split, first3, at3);
-    run_tasks(split.runs(),
-              [&](std::size_t k) { body(split.at(k), split.at(k + 1), at2[k], at3[k]); });
-    return at3[split.runs()];
+    auto all = [&]() -> It3 { return body(first, last, first2, first3); };
+    return whole_or_tasks<P>(first, last, all, [&](const par_split<It>& split) -> It3 {
+        run_positions<It2> at2;
+        split_follow(split, first2, at2);
+        run_positions<It3> at3;
+        split_follow(split, first3, at3);
+        run_tasks(split.runs(),
+                  [&](std::size_t k) { body(split.at(k), split.at(k + 1), at2[k], at3[k]); });
+        return at3[split.runs()];
+    });
 }
 
 // The hit of the earliest run that has one (the latest, for Latest):
@@ -214,16 +252,15 @@ inline R pick_hit(std::size_t runs, const R& miss, const Found& found) {
 // whether the run [b, e) holds one and sets hit; miss when none does.
 template <class P, bool Latest = false, class It, class R, class Body>
 inline R first_hit(It first, It last, R miss, Body body) {
-    par_split<It> split;
-    if (!split_for_tasks<P>(first, last, split)) {
-        return no_throw([&] {
-            R hit = miss;
-            body(first, last, hit);
-            return hit;
+    auto all = [&]() -> R {
+        R hit = miss;
+        body(first, last, hit);
+        return hit;
+    };
+    return whole_or_tasks<P>(first, last, all, [&](const par_split<It>& split) -> R {
+        return pick_hit<Latest>(split.runs(), miss, [&](std::size_t k, R& hit) {
+            return body(split.at(k), split.at(k + 1), hit);
         });
-    }
-    return pick_hit<Latest>(split.runs(), miss, [&](std::size_t k, R& hit) {
-        return body(split.at(k), split.at(k + 1), hit);
     });
 }
 
@@ -232,18 +269,17 @@ inline R first_hit(It first, It last, R miss, Body body) {
 template <class P, class It, class It2, class Miss, class Body>
 inline auto first_hit2(It first, It last, It2 first2, Miss miss, Body body) {
     typedef decltype(miss(first2)) R;
-    par_split<It> split;
-    if (!split_for_tasks<P>(first, last, split)) {
-        return no_throw([&] {
-            R hit = miss(first2);
-            body(first, last, first2, hit);
-            return hit;
+    auto all = [&]() -> R {
+        R hit = miss(first2);
+        body(first, last, first2, hit);
+        return hit;
+    };
+    return whole_or_tasks<P>(first, last, all, [&](const par_split<It>& split) -> R {
+        run_positions<It2> at2;
+        split_follow(split, first2, at2);
+        return pick_hit<false>(split.runs(), miss(at2[split.runs()]), [&](std::size_t k, R& hit) {
+            return body(split.at(k), split.at(k + 1), at2[k], hit);
         });
-    }
-    run_positions<It2> at2;
-    split_follow(split, first2, at2);
-    return pick_hit<false>(split.runs(), miss(at2[split.runs()]), [&](std::size_t k, R& hit) {
-        return body(split.at(k), split.at(k + 1), at2[k], hit);
     });
 }
 
@@ -251,21 +287,20 @@ inline auto first_hit2(It first, It last, It2 first2, Miss miss, Body body) {
 // every run, then acc = combine(acc, part) in run order from init.
 template <class P, class It, class T, class Whole, class Part, class Combine>
 inline T fold_runs(It first, It last, T init, Whole whole, Part part, Combine combine) {
-    par_split<It> split;
-    if (!split_for_tasks<P>(first, last, split)) {
-        return no_throw([&]() -> T { return whole(); });
-    }
-    typedef decltype(part(first, last)) V;
-    run_values<V> parts;
-    run_tasks(split.runs(),
-              [&](std::size_t k) { parts.emplace_at(k, part(split.at(k), split.at(k + 1))); });
-    parts.set_size(split.runs());
-    return no_throw([&] {
-        T acc = std::move(init);
-        for (std::size_t k = 0; k != split.runs(); ++k) {
-            acc = combine(std::move(acc), std::move(parts[k]));
-        }
-        return acc;
+    auto all = [&]() -> T { return whole(); };
+    return whole_or_tasks<P>(first, last, all, [&](const par_split<It>& split) -> T {
+        typedef decltype(part(first, last)) V;
+        run_values<V> parts;
+        run_tasks(split.runs(),
+                  [&](std::size_t k) { parts.emplace_at(k, part(split.at(k), split.at(k + 1))); });
+        parts.set_size(split.runs());
+        return no_throw([&] {
+            T acc = std::move(init);
+            for (std::size_t k = 0; k != split.runs(); ++k) {
+                acc = combine(std::move(acc), std::move(parts[k]));
+            }
+            return acc;
+        });
     });
 }
 
