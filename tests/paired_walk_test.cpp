@@ -7,7 +7,7 @@
 #include "seg2_vector.hpp"
 #include "seg_vector.hpp"
 
-#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 #include <container/vector.hpp>
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "seg_vector.hpp"
 #include "shape_harness.hpp"
 
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 #include <container/segmented_algorithms.hpp>
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The four-a-trip loops: every element visited once, in order, for every
 // length around the trip size, and searches that stop at the first hit from
 // their own end (and touch nothing past it) wherever the hit lies.
-#include <container/detail_algo/unrolled_loop.hpp>
+#include <container/detail_algo/kernels/unrolled_loop.hpp>
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <container/detail_algo/default_plus.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 #include <utility>

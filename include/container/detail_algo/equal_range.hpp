@@ -9,12 +9,12 @@
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/lower_bound.hpp>
-#include <container/detail_algo/partition_search.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/search_budget.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_search.hpp>
 #include <container/detail_algo/upper_bound.hpp>
+#include <container/detail_algo/walks/partition_search.hpp>
+#include <container/detail_algo/walks/segmented_search.hpp>
 
 #include <type_traits>
 #include <utility>

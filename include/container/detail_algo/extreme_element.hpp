@@ -13,9 +13,9 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_EXTREME_ELEMENT_HPP
 
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/loop_kernels.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 

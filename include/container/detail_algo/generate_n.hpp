@@ -17,9 +17,9 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/generate.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/walks/counted.hpp>
 
 namespace tessel {
 namespace container {

@@ -11,7 +11,7 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/fold.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 
 namespace tessel {
 namespace container {

@@ -15,10 +15,10 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/kernels/unrolled_loop.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
-#include <container/detail_algo/unrolled_loop.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 #include <utility>

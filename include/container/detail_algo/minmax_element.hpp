@@ -31,10 +31,10 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
-#include <container/detail_algo/loop_kernels.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 #include <utility>

@@ -19,7 +19,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARALLEL_RUNS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARALLEL_RUNS_HPP
 
-#include <container/detail_algo/segmented_split.hpp>
+#include <container/detail_algo/walks/segmented_split.hpp>
 
 #include <atomic>
 #include <cstddef>

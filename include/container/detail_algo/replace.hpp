@@ -15,7 +15,7 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 

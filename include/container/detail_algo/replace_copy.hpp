@@ -9,10 +9,10 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/memory_primitives.hpp>
+#include <container/detail_algo/kernels/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 
 #include <type_traits>
 

@@ -22,13 +22,13 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/copy.hpp>
-#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/reverse.hpp>
 #include <container/detail_algo/search_budget.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk2.hpp>
 #include <container/detail_algo/swap_ranges.hpp>
+#include <container/detail_algo/walks/counted.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>

@@ -9,9 +9,9 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/memory_primitives.hpp>
+#include <container/detail_algo/kernels/memory_primitives.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 

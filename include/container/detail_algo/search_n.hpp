@@ -18,7 +18,7 @@
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>

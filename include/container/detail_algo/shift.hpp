@@ -15,11 +15,11 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/copy.hpp>
-#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/rotate.hpp>
 #include <container/detail_algo/search_budget.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/walks/counted.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>

@@ -20,7 +20,7 @@
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/rotate.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk_inplace.hpp>
+#include <container/detail_algo/walks/segmented_walk_inplace.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
 #include <cstddef>

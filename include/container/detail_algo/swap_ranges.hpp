@@ -8,11 +8,11 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/loop_kernels.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 
 #include <cstddef>
 #include <type_traits>

@@ -17,7 +17,7 @@
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 
 #include <type_traits>
 

@@ -13,10 +13,10 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/fold.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/loop_kernels.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 
 #include <type_traits>
 #include <utility>

@@ -8,9 +8,9 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/partition_search.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/walks/partition_search.hpp>
 
 #include <type_traits>
 #include <utility>

@@ -9,12 +9,12 @@
 // often. Elements are still visited one at a time and in order, so a
 // predicate sees exactly the calls of the plain loop. (replace keeps the
 // plain loop: compilers schedule its conditional store better themselves.)
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_UNROLLED_LOOP_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_UNROLLED_LOOP_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_UNROLLED_LOOP_HPP
 
 #include <container/detail_algo/constexpr.hpp>
-#include <container/detail_algo/force_inline.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/kernels/force_inline.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <type_traits>

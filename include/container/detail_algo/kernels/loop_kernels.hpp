@@ -13,13 +13,13 @@
 // - copy_reversed_vectors: reverse_copy's loop.
 // - find_equal_vectors: find's and find_first_of's loop for numbers of the
 //   elements' own type.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_LOOP_KERNELS_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/memory_primitives.hpp>
+#include <container/detail_algo/kernels/memory_primitives.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 

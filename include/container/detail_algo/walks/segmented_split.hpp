@@ -16,12 +16,12 @@
 //
 // For two-range algorithms split_follow() finds the positions of a second
 // range (or an output) at the same element offsets, by the counted walk.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SPLIT_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SPLIT_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_SPLIT_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_SPLIT_HPP
 
-#include <container/detail_algo/counted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/walks/counted.hpp>
 
 #include <cstddef>
 #include <iterator>

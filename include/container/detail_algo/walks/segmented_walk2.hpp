@@ -36,14 +36,14 @@
 // from b, and returns the second side's position after it. A second side is
 // walked by its segments where both sides have random access (the run's
 // length is known before it is read); otherwise the step runs it flat.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK2_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_WALK2_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_WALK2_HPP
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 

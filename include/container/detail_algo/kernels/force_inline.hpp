@@ -6,8 +6,8 @@
 // apart from it (a pointer a predicate keeps, an element of a type that may
 // alias it) sends it to memory and back: clang -O2 ran unique_copy's loop at
 // three times its inlined time so.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_FORCE_INLINE_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_FORCE_INLINE_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_FORCE_INLINE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_FORCE_INLINE_HPP
 
 #if defined(__GNUC__) || defined(__clang__)
 #define TESSEL_CONTAINER_FORCE_INLINE __attribute__((always_inline))

@@ -30,13 +30,13 @@
 // front's nested segments forward, the back's backward) and the range
 // where both ends meet to itself. Positions handed back are in normal form
 // (compose()), or are the caller's own bounds.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_INPLACE_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_INPLACE_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_WALK_INPLACE_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_WALK_INPLACE_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
-#include <container/detail_algo/segmented_walk2.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk2.hpp>
 
 #include <type_traits>
 

@@ -37,15 +37,15 @@
 //                        or b, in at most budget comparisons (budget is at
 //                        least the standard loop's worst case over [a, b))
 //   flat(first, n)       the standard's loop over n elements from first
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_SEARCH_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_SEARCH_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_SEARCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/prefetch.hpp>
+#include <container/detail_algo/kernels/prefetch.hpp>
 #include <container/detail_algo/search_budget.hpp>
-#include <container/detail_algo/segmented_index_search.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/walks/segmented_index_search.hpp>
 
 #include <type_traits>
 #include <utility>

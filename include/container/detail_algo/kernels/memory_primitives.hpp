@@ -3,8 +3,8 @@
 // pointer, taken from the compiler where it has them built in: <cstring>,
 // <climits> and <cstdint> bring the C library's declarations into every
 // translation unit of the umbrella header for these five names alone.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_MEMORY_PRIMITIVES_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_MEMORY_PRIMITIVES_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_MEMORY_PRIMITIVES_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_MEMORY_PRIMITIVES_HPP
 
 #include <cstddef>
 

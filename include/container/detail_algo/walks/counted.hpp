@@ -14,13 +14,13 @@
 // An operation Op has range(a, b), the range algorithm over [a, b) of any
 // iterator (it dispatches on the iterator itself), and element(it), its work
 // on the one element at it.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_COUNTED_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_COUNTED_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_COUNTED_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_COUNTED_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_walk.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
 #include <utility>

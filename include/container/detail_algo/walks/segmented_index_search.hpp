@@ -10,12 +10,12 @@
 //
 // The step is that of segmented_search: precedes(p) on a local position,
 // and step(a, b, budget) for the search inside the one segment left.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_INDEX_SEARCH_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_INDEX_SEARCH_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_INDEX_SEARCH_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_INDEX_SEARCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/prefetch.hpp>
+#include <container/detail_algo/kernels/prefetch.hpp>
 #include <container/detail_algo/search_budget.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 

@@ -11,16 +11,16 @@
 // of comparisons has room for it, or with the hierarchical search again
 // where that segment is segmented itself. Any other range, a sentinel end
 // included, takes the standard's loop over the whole range.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_SEARCH_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_SEARCH_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_PARTITION_SEARCH_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_PARTITION_SEARCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/prefetch.hpp>
+#include <container/detail_algo/kernels/prefetch.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/search_budget.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/segmented_search.hpp>
+#include <container/detail_algo/walks/segmented_search.hpp>
 
 #include <type_traits>
 

@@ -25,8 +25,8 @@
 //                            smallest and largest element so far)
 // Positions handed back are built with compose(), so they are in normal form,
 // or are the range's own first or last as the caller gave them.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_SEGMENTED_WALK_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_WALK_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_WALK_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>

@@ -8,8 +8,8 @@
 // point at an element). Any other iterator must name an element, whose
 // address is taken, and must hand out real references; proxies get no
 // hint. Compilers without such a hint, and constant evaluation, get nothing.
-#ifndef TESSEL_CONTAINER_DETAIL_ALGO_PREFETCH_HPP
-#define TESSEL_CONTAINER_DETAIL_ALGO_PREFETCH_HPP
+#ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_PREFETCH_HPP
+#define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_PREFETCH_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 
