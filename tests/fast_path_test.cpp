@@ -482,7 +482,7 @@ TEST(FindNumbers, ValuesOfAnotherIntegerType) {
 
 // ------------------------------------------------ transform into its second source
 
-TEST(InPlaceTransform, OutputIsTheSecondSource) {
+TEST(InPlaceTransform, OutputIsTheSecondSourceOrAnother) {
     const std::vector<int> a = iota_ints(23, 1), b = iota_ints(23, 100);
     const auto op = [](int x, int y) { return x * 3 - y; };
     for (layout_t la : layouts) {
@@ -499,6 +499,18 @@ TEST(InPlaceTransform, OutputIsTheSecondSource) {
             });
             EXPECT_EQ(hb.contents(), expect) << layout_name(la) << " with " << layout_name(lb);
             EXPECT_EQ(ha.contents(), a) << layout_name(la) << " with " << layout_name(lb);
+            // An output of the second source's own type elsewhere is no update
+            // in place: the second source stays as it was.
+            holder<int> hs(lb, b), ho(lb, std::vector<int>(23, -1));
+            ha.with([&](auto f1, auto l1) {
+                hs.with([&](auto f2, auto) {
+                    ho.with([&](auto o, auto lo) {
+                        EXPECT_TRUE(tc::segmented_transform(f1, l1, f2, o, op) == lo);
+                    });
+                });
+            });
+            EXPECT_EQ(ho.contents(), expect) << layout_name(la) << " into " << layout_name(lb);
+            EXPECT_EQ(hs.contents(), b) << layout_name(la) << " into " << layout_name(lb);
         }
     }
 }
