@@ -515,4 +515,33 @@ TEST(InPlaceTransform, OutputIsTheSecondSourceOrAnother) {
     }
 }
 
+// The range form stops at the shorter range; its output may be the second
+// range's start (updated in place) or elsewhere.
+TEST(InPlaceTransform, RangeFormUpToTheShorterRange) {
+    const std::vector<int> a = iota_ints(23, 1), b = iota_ints(30, 100);
+    const auto op = [](int x, int y) { return x * 3 - y; };
+    std::vector<int> expect = b;
+    std::transform(a.begin(), a.end(), expect.begin(), expect.begin(), op);
+    holder<int> ha(l_deque, a);
+    for (layout_t lb : {l_flat, l_deque}) {
+        holder<int> hb(lb, b), hs(lb, b), ho(lb, std::vector<int>(30, -1));
+        const auto both = [&](auto& in_place, auto& source, auto& other) {
+            EXPECT_TRUE(tc::segmented_transform(ha.dq, in_place, in_place.begin(), op) ==
+                        in_place.begin() + 23);
+            EXPECT_TRUE(tc::segmented_transform(ha.dq, source, other.begin(), op) ==
+                        other.begin() + 23);
+        };
+        if (lb == l_flat) {
+            both(hb.flat, hs.flat, ho.flat);
+        } else {
+            both(hb.dq, hs.dq, ho.dq);
+        }
+        std::vector<int> into_other(30, -1);
+        std::copy(expect.begin(), expect.begin() + 23, into_other.begin());
+        EXPECT_EQ(hb.contents(), expect) << layout_name(lb);
+        EXPECT_EQ(hs.contents(), b) << layout_name(lb);
+        EXPECT_EQ(ho.contents(), into_other) << layout_name(lb);
+    }
+}
+
 } // namespace

@@ -148,11 +148,28 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, S1 l1, It2 f2, 
 }
 
 template <class It1, class It2, class Out, class Op>
-TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, It1 l1, It2 f2, It2 l2, Out out,
-                                                         Op& op, std::true_type) {
+TESSEL_CONTAINER_CONSTEXPR inline Out transform2_walked(It1 f1, It1 l1, It2 f2, It2 l2, Out out,
+                                                        Op& op, std::false_type) {
     transform2_step<Out, Op> step = {out, op};
     paired_walk(f1, l1, f2, l2, step);
     return out;
+}
+
+// The output may be the second source: updated in place where it is.
+template <class It1, class It, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline It transform2_walked(It1 f1, It1 l1, It f2, It l2, It out, Op& op,
+                                                       std::true_type) {
+    if (!(out == f2)) {
+        return transform2_walked(f1, l1, f2, l2, out, op, std::false_type());
+    }
+    transform2_in_place_step<Op> step = {op};
+    return paired_walk(f1, l1, f2, l2, step).second;
+}
+
+template <class It1, class It2, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, It1 l1, It2 f2, It2 l2, Out out,
+                                                         Op& op, std::true_type) {
+    return transform2_walked(f1, l1, f2, l2, out, op, may_be_in_place<It2, Out>());
 }
 
 } // namespace detail_algo
@@ -229,6 +246,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \ingroup modifying
 /// \brief Writes `op(x, y)` for the elements at the same place of `r1` and
 /// `r2`, up to the end of the shorter range, to the output at `result`.
+/// An output equal to `begin(r2)` is `r2` updated in place, walked as that
+/// range.
 /// \param r1 The first source range.
 /// \param r2 The second source range.
 /// \param result The first position of the output.
