@@ -482,7 +482,7 @@ TEST(FindNumbers, ValuesOfAnotherIntegerType) {
 
 // ------------------------------------------------ transform into its second source
 
-TEST(InPlaceTransform, OutputIsTheSecondSource) {
+TEST(InPlaceTransform, OutputIsTheSecondSourceOrAnother) {
     const std::vector<int> a = iota_ints(23, 1), b = iota_ints(23, 100);
     const auto op = [](int x, int y) { return x * 3 - y; };
     for (layout_t la : layouts) {
@@ -499,7 +499,48 @@ TEST(InPlaceTransform, OutputIsTheSecondSource) {
             });
             EXPECT_EQ(hb.contents(), expect) << layout_name(la) << " with " << layout_name(lb);
             EXPECT_EQ(ha.contents(), a) << layout_name(la) << " with " << layout_name(lb);
+            // An output of the second source's own type elsewhere is no update
+            // in place: the second source stays as it was.
+            holder<int> hs(lb, b), ho(lb, std::vector<int>(23, -1));
+            ha.with([&](auto f1, auto l1) {
+                hs.with([&](auto f2, auto) {
+                    ho.with([&](auto o, auto lo) {
+                        EXPECT_TRUE(tc::segmented_transform(f1, l1, f2, o, op) == lo);
+                    });
+                });
+            });
+            EXPECT_EQ(ho.contents(), expect) << layout_name(la) << " into " << layout_name(lb);
+            EXPECT_EQ(hs.contents(), b) << layout_name(la) << " into " << layout_name(lb);
         }
+    }
+}
+
+// The range form stops at the shorter range; its output may be the second
+// range's start (updated in place) or elsewhere.
+TEST(InPlaceTransform, RangeFormUpToTheShorterRange) {
+    const std::vector<int> a = iota_ints(23, 1), b = iota_ints(30, 100);
+    const auto op = [](int x, int y) { return x * 3 - y; };
+    std::vector<int> expect = b;
+    std::transform(a.begin(), a.end(), expect.begin(), expect.begin(), op);
+    holder<int> ha(l_deque, a);
+    for (layout_t lb : {l_flat, l_deque}) {
+        holder<int> hb(lb, b), hs(lb, b), ho(lb, std::vector<int>(30, -1));
+        const auto both = [&](auto& in_place, auto& source, auto& other) {
+            EXPECT_TRUE(tc::segmented_transform(ha.dq, in_place, in_place.begin(), op) ==
+                        in_place.begin() + 23);
+            EXPECT_TRUE(tc::segmented_transform(ha.dq, source, other.begin(), op) ==
+                        other.begin() + 23);
+        };
+        if (lb == l_flat) {
+            both(hb.flat, hs.flat, ho.flat);
+        } else {
+            both(hb.dq, hs.dq, ho.dq);
+        }
+        std::vector<int> into_other(30, -1);
+        std::copy(expect.begin(), expect.begin() + 23, into_other.begin());
+        EXPECT_EQ(hb.contents(), expect) << layout_name(lb);
+        EXPECT_EQ(hs.contents(), b) << layout_name(lb);
+        EXPECT_EQ(ho.contents(), into_other) << layout_name(lb);
     }
 }
 

@@ -8,7 +8,8 @@
 // of segmented_walk2.hpp). The binary form walks the two sources together,
 // and each of their common pieces walks the output together with it again:
 // the pieces are then the intersection of all three segmentations, each a
-// plain loop over three contiguous runs.
+// plain loop over three contiguous runs. An output that is the second source
+// (b += a) is updated in the pieces of the two sources' walk itself.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_TRANSFORM_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_TRANSFORM_HPP
 
@@ -94,6 +95,47 @@ struct transform2_step {
     }
 };
 
+// The output is the second source (transform(a, a_end, b, b, op), b += a):
+// the two sources are walked as a pair and each piece updates its run of the
+// second in place, with no third walk over the output inside every piece.
+template <class Op>
+struct transform2_in_place_step {
+    Op& op;
+    template <class LA, class EA, class LB>
+    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, EA ae, LB b) {
+        for (; a != ae; ++a, (void)++b) {
+            *b = op(*a, *b);
+        }
+        return make_segduo(a, b);
+    }
+};
+
+template <class It1, class S1, class It2, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out transform2_entry(It1 first1, S1 last1, It2 first2, Out result,
+                                                       Op& op, std::false_type) {
+    transform2_step<Out, Op> step = {result, op};
+    paired_walk_or_loop(first1, last1, first2, step);
+    return result;
+}
+
+template <class It1, class S1, class It, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline It transform2_entry(It1 first1, S1 last1, It first2, It result,
+                                                      Op& op, std::true_type) {
+    if (!(result == first2)) {
+        return transform2_entry(first1, last1, first2, result, op, std::false_type());
+    }
+    transform2_in_place_step<Op> step = {op};
+    return paired_walk_or_loop(first1, last1, first2, step).second;
+}
+
+// Whether the output may be the second source, told by comparing the two:
+// one type of iterator that can be read twice.
+template <class It2, class Out>
+struct may_be_in_place
+    : std::integral_constant<bool, std::is_same<It2, Out>::value &&
+                                       std::is_base_of<std::forward_iterator_tag,
+                                                       typename category_of<It2>::type>::value> {};
+
 // Both sources bounded (the range form): walked together where both take
 // the walk, up to the shorter one; a plain loop otherwise.
 template <class It1, class S1, class It2, class S2, class Out, class Op>
@@ -106,11 +148,28 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, S1 l1, It2 f2, 
 }
 
 template <class It1, class It2, class Out, class Op>
-TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, It1 l1, It2 f2, It2 l2, Out out,
-                                                         Op& op, std::true_type) {
+TESSEL_CONTAINER_CONSTEXPR inline Out transform2_walked(It1 f1, It1 l1, It2 f2, It2 l2, Out out,
+                                                        Op& op, std::false_type) {
     transform2_step<Out, Op> step = {out, op};
     paired_walk(f1, l1, f2, l2, step);
     return out;
+}
+
+// The output may be the second source: updated in place where it is.
+template <class It1, class It, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline It transform2_walked(It1 f1, It1 l1, It f2, It l2, It out, Op& op,
+                                                       std::true_type) {
+    if (!(out == f2)) {
+        return transform2_walked(f1, l1, f2, l2, out, op, std::false_type());
+    }
+    transform2_in_place_step<Op> step = {op};
+    return paired_walk(f1, l1, f2, l2, step).second;
+}
+
+template <class It1, class It2, class Out, class Op>
+TESSEL_CONTAINER_CONSTEXPR inline Out transform2_bounded(It1 f1, It1 l1, It2 f2, It2 l2, Out out,
+                                                         Op& op, std::true_type) {
+    return transform2_walked(f1, l1, f2, l2, out, op, may_be_in_place<It2, Out>());
 }
 
 } // namespace detail_algo
@@ -144,6 +203,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// element `y` at the same place from `first2` on, in order, to the output at
 /// `result`; returns the output position one past the last element written.
 /// All three sides may be segmented; each piece is contiguous on all three.
+/// An output equal to `first2` (the second source updated in place) is walked
+/// as that source: the pieces are those of the two sources.
 /// \param first1 The first position of the first source.
 /// \param last1 The end of the first source.
 /// \param first2 The first position of the second source.
@@ -159,9 +220,8 @@ template <class It1, class S1, class It2, class Out, class Op>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_transform(It1 first1, S1 last1, It2 first2,
                                                           Out result, Op op) {
     typedef detail_algo::range_entry<It1, S1> in;
-    detail_algo::transform2_step<Out, Op> step = {result, op};
-    detail_algo::paired_walk_or_loop(first1, in::end(first1, last1), first2, step);
-    return result;
+    return detail_algo::transform2_entry(first1, in::end(first1, last1), first2, result, op,
+                                         detail_algo::may_be_in_place<It2, Out>());
 }
 
 // The range forms: unary over r; binary over r1 and r2 up to the shorter.
@@ -186,6 +246,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \ingroup modifying
 /// \brief Writes `op(x, y)` for the elements at the same place of `r1` and
 /// `r2`, up to the end of the shorter range, to the output at `result`.
+/// An output equal to `begin(r2)` is `r2` updated in place, walked as that
+/// range.
 /// \param r1 The first source range.
 /// \param r2 The second source range.
 /// \param result The first position of the output.
