@@ -185,19 +185,29 @@ def parallel_chart(path, tmp, build):
         return None
     most = max(max(times[(r, PAR_LIB)]) for r in rows)
     bars = os.path.join(tmp, "parallel_bars.dat")
+    # Below the grain the rows say what par costs against seq; std::X(par)
+    # spawns its tasks there all the same, and its bars would set the scale.
+    def shown(row, col):
+        return col == PAR_AGAINST[0][0] or not row.startswith("below_grain/")
+
     with open(bars, "w") as f:
         for row in rows:
             lib = times[(row, PAR_LIB)].get(most)
-            cells = [times.get((row, col), {}).get(most) for col, _ in PAR_AGAINST]
+            cells = [times.get((row, col), {}).get(most) if shown(row, col) else None
+                     for col, _ in PAR_AGAINST]
             f.write(q(row) + " " + " ".join(
                 f"{c / lib:.4f}" if c and lib else "NaN" for c in cells) + "\n")
     ratios = [times.get((row, col), {}).get(most, 0) / times[(row, PAR_LIB)][most]
-              for row in rows for col, _ in PAR_AGAINST if times[(row, PAR_LIB)].get(most)]
+              for row in rows for col, _ in PAR_AGAINST
+              if times[(row, PAR_LIB)].get(most) and shown(row, col)]
     top = max(ratios + [1.0]) * 1.5  # room for the key above the bars
     threads = sorted(times[(rows[0], PAR_LIB)])
+    # The rows below the grain run on the calling thread whatever the thread
+    # count (their bars show par against seq there): no curve of their own.
+    scaled = [row for row in rows if not row.startswith("below_grain/")]
     lines = os.path.join(tmp, "parallel_threads.dat")
     with open(lines, "w") as f:
-        for i, row in enumerate(rows):
+        for i, row in enumerate(scaled):
             one = times[(row, PAR_LIB)].get(1)
             for t in threads:
                 at = times[(row, PAR_LIB)].get(t)
@@ -209,7 +219,7 @@ def parallel_chart(path, tmp, build):
         f"'{bars}' using {k + 2}:xtic(1) title {q('over ' + label)}"
         for k, (_, label) in enumerate(PAR_AGAINST))
     curves = ", ".join(f"'{lines}' index {i} using 1:2 with linespoints title {q(row)}"
-                       for i, row in enumerate(rows))
+                       for i, row in enumerate(scaled))
     return [
         f"set multiplot layout 1,2 title "
         f"{q(f'The library with par over std::deque<T> ({build})')}",
@@ -218,6 +228,7 @@ def parallel_chart(path, tmp, build):
         "set style histogram clustered gap 1",
         "set style fill solid 0.8 noborder",
         "set xtics rotate by 35 right font ',9'",
+        "set lmargin 14",  # room for the first rotated label
         "set ylabel 'time of the other / time of the library with par'",
         f"set yrange [0:{top:.2f}]",
         "set grid ytics",
@@ -226,6 +237,7 @@ def parallel_chart(path, tmp, build):
         "plot " + series,
         "unset arrow 1",
         "set style data linespoints",
+        "unset lmargin",
         f"set title {q('Speed-up against the number of threads (time at 1 / time at t)')}",
         f"set xtics ({', '.join(str(t) for t in threads)}) norotate",
         f"set xrange [{threads[0] - 0.2}:{threads[-1] + 0.2}]",
