@@ -323,3 +323,47 @@ TEST(EraseHelpers, RemoveAndEraseTheTail) {
 }
 
 } // namespace
+
+// An element type whose namespace has erase_if overloads of its own for the
+// containers of its elements, better matches than the library's (and than
+// C++20's std::erase_if): erase must not find them through the container's
+// template arguments.
+namespace erase_lookup {
+
+struct item {
+    int v;
+    bool operator==(const item& o) const { return v == o.v; }
+};
+
+int foreign_calls = 0;
+
+template <class P>
+std::size_t erase_if(std::deque<item>&, P) {
+    ++foreign_calls;
+    return 9999;
+}
+
+template <class P>
+std::size_t erase_if(std::vector<item>&, P) {
+    ++foreign_calls;
+    return 9999;
+}
+
+} // namespace erase_lookup
+
+namespace {
+
+TEST(EraseHelpers, EraseCallsTheLibrarysOwnEraseIf) {
+    const std::vector<erase_lookup::item> v = {{1}, {2}, {1}, {3}, {1}};
+    std::deque<erase_lookup::item> d(v.begin(), v.end());
+    std::vector<erase_lookup::item> w(v.begin(), v.end());
+    EXPECT_EQ(3u, tessel::container::erase(d, erase_lookup::item{1}));
+    EXPECT_EQ(3u, tessel::container::erase(w, erase_lookup::item{1}));
+    EXPECT_EQ(0, erase_lookup::foreign_calls);
+    ASSERT_EQ(2u, d.size());
+    EXPECT_EQ(2, d[0].v);
+    EXPECT_EQ(3, d[1].v);
+    EXPECT_EQ(2u, w.size());
+}
+
+} // namespace

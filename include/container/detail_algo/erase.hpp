@@ -91,7 +91,10 @@ TESSEL_CONTAINER_CONSTEXPR inline typename Container::size_type erase_if(Contain
 template <class Container, class T>
 TESSEL_CONTAINER_CONSTEXPR inline typename Container::size_type erase(Container& c,
                                                                       const T& value) {
-    return erase_if(c, detail_algo::equal_to_value<T>{value});
+    // Qualified: unqualified, the container's and its elements' namespaces
+    // would be searched too, and std::erase_if (C++20) or a user's own
+    // erase_if would be called in place of this one.
+    return container::erase_if(c, detail_algo::equal_to_value<T>{value});
 }
 
 } // namespace container
