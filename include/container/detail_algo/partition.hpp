@@ -17,6 +17,7 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/reverse.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -36,33 +37,10 @@ template <class Pred>
 struct partition_exchange_step {
     Pred& pred;
     bool held;
-    // The front's piece and the back's until one is used up. held is read on
-    // entry and written on return only: kept in this object through the
-    // loop, it would go to memory and back at every exchange.
+    // The front's piece and the back's until one is used up.
     template <class L>
     TESSEL_CONTAINER_CONSTEXPR segduo<L, L> operator()(L fa, L fe, L ba, L be) {
-        bool failing = held;
-        for (;;) {
-            if (!failing) {
-                while (fa != fe && pred(*fa)) {
-                    ++fa;
-                }
-                if (fa == fe) {
-                    held = false;
-                    return make_segduo(fa, be);
-                }
-            }
-            do {
-                if (be == ba) {
-                    held = true;
-                    return make_segduo(fa, be);
-                }
-                --be;
-            } while (!pred(*be));
-            swap_elements(fa, be);
-            ++fa;
-            failing = false;
-        }
+        return exchange_pieces(fa, fe, ba, be, pred, held, exchange_scans_apart());
     }
     // One flat range left: the same exchange from both of its ends, the
     // first element already known to fail when one is held; then

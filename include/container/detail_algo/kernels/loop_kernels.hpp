@@ -13,6 +13,8 @@
 // - copy_reversed_vectors: reverse_copy's loop.
 // - find_equal_vectors: find's and find_first_of's loop for numbers of the
 //   elements' own type.
+// - exchange_pieces: partition's two-ended exchange over a front piece and
+//   a back piece.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 
@@ -520,6 +522,96 @@ struct found_in_vectors
                                        (std::is_integral<E>::value || std::is_pointer<E>::value) &&
                                        std::is_same<typename std::remove_cv<E>::type,
                                                     typename std::remove_cv<T>::type>::value> {};
+
+// ---------------------------------------------------------------- partition
+
+// Whether exchange_pieces takes the back's pending scan before its loop
+// (GCC) or a flag at the loop's head (others).
+#if defined(__GNUC__) && !defined(__clang__)
+typedef std::true_type exchange_scans_apart;
+#else
+typedef std::false_type exchange_scans_apart;
+#endif
+
+// The two-ended exchange over the front's piece [fa, fe) and the back's
+// [ba, be) until one is used up: the front looks for an element that fails,
+// the back for one that passes, and the two are swapped. held, read on entry
+// and written on return only (kept in memory through the loop, it would be
+// stored and loaded at every exchange): the front rests on an element
+// already found to fail. Returns where each side stopped.
+//
+// With GCC, the pending back scan before the loop and then std::partition's
+// two scans: over 256- and 1024-int blocks 1.09-1.15 x flat at -O3 where the
+// flag's form below takes 1.45-1.50 (0.74-0.79 against 0.99-1.02 at -O2).
+template <class L, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> exchange_pieces(L fa, L fe, L ba, L be, Pred& pred,
+                                                               bool& held, std::true_type) {
+    using std::swap;
+    if (held) {
+        do {
+            if (be == ba) {
+                return make_segduo(fa, be);
+            }
+            --be;
+        } while (!pred(*be));
+        swap(*fa, *be);
+        ++fa;
+    }
+    for (;;) {
+        for (;;) {
+            if (fa == fe) {
+                held = false;
+                return make_segduo(fa, be);
+            }
+            if (!pred(*fa)) {
+                break;
+            }
+            ++fa;
+        }
+        for (;;) {
+            if (be == ba) {
+                held = true;
+                return make_segduo(fa, be);
+            }
+            --be;
+            if (pred(*be)) {
+                break;
+            }
+        }
+        swap(*fa, *be);
+        ++fa;
+    }
+}
+
+// Clang: the flag; the form above runs 1.5-1.7 x flat over 1024-int blocks
+// with clang++ 14 where this one takes 1.04-1.13.
+template <class L, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> exchange_pieces(L fa, L fe, L ba, L be, Pred& pred,
+                                                               bool& held, std::false_type) {
+    using std::swap;
+    bool failing = held;
+    for (;;) {
+        if (!failing) {
+            while (fa != fe && pred(*fa)) {
+                ++fa;
+            }
+            if (fa == fe) {
+                held = false;
+                return make_segduo(fa, be);
+            }
+        }
+        do {
+            if (be == ba) {
+                held = true;
+                return make_segduo(fa, be);
+            }
+            --be;
+        } while (!pred(*be));
+        swap(*fa, *be);
+        ++fa;
+        failing = false;
+    }
+}
 
 } // namespace detail_algo
 } // namespace container
