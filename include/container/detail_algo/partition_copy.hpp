@@ -28,10 +28,16 @@ namespace detail_algo {
 // changed by every store, and go to memory and back after each one. A
 // segmented output is written room by room (output_rooms.hpp): a piece
 // with distances takes the plain loop over as many elements as both rooms
-// surely hold, then a loop that tests the room of the output an element
-// goes to before its store, until one is full (the element is stored in
-// that output's next segment and the plain loop starts again); at most two
-// loops a piece and room.
+// surely hold, again while that is 32 or more (each such run fills the
+// rooms by about half of what is left), then a loop that tests the room of
+// the output an element goes to before its store, until one is full (the
+// element is stored in that output's next segment and the plain loops start
+// again). The tested loop costs g++ 12 about 0.17 ns more an element than
+// the plain one (0.40 against 0.23 over blocks of 256, every element
+// tested), a loop's exit about as much as 30 elements of that: N = 1M ints
+// into blocks of 256, the tested loop from the first run that does not fit
+// 0.29 ns an element, these runs 0.27 (g++ 12 -O3), 0.30-0.33 against
+// 0.26-0.28 (clang++ 14 -O3).
 template <class OutTrue, class OutFalse, class Pred>
 struct partition_copy_step {
     rooms<OutTrue> yes;
@@ -103,10 +109,15 @@ struct partition_copy_step {
         LT lt = at_yes;
         LF lf = at_no;
         while (first != last) {
-            const D m = no.fit(lf, yes.fit(lt, D(last - first)));
-            const I stop = first + m;
-            plain(first, stop, lt, lf, pred);
-            first = stop == last ? stop : tested(stop, last, lt, lf);
+            const D left = D(last - first);
+            const D m = no.fit(lf, yes.fit(lt, left));
+            if (m == left || m >= 32) {
+                const I stop = first + m;
+                plain(first, stop, lt, lf, pred);
+                first = stop;
+            } else {
+                first = tested(first, last, lt, lf);
+            }
         }
         at_yes = lt;
         at_no = lf;
