@@ -275,25 +275,46 @@ struct algo_rotate_copy : two_ends {
     }
 };
 
-struct algo_partition_copy : two_ends {
+// Both outputs of one kind: the passing elements into the copy_if
+// destination (room for them from its start position), the others into the
+// second range of that kind (room for the whole range); variant = 2 * kind
+// + end.
+struct algo_partition_copy {
     static const char* name() { return "segmented_partition_copy"; }
-    static std::string arguments(int, const case_params& p) {
-        return "x < " + std::to_string(p.bound);
+    static int variants() { return 2 * kind_count; }
+    static std::string variant(int v) {
+        return std::string(end_name(v)) + ", into " + kind_name(static_cast<kind_t>(v / 2));
+    }
+    static std::string arguments(int v, const case_params& p) {
+        const kind_t k = static_cast<kind_t>(v / 2);
+        return "x < " + std::to_string(p.bound) + ", destinations " + describe(p.dst[k]) +
+               " from " + std::to_string(p.dst_start[k]) + " and " + describe(p.two[k]) + " from " +
+               std::to_string(p.two_start[k]);
     }
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
+        on_kind<void>(static_cast<kind_t>(v / 2),
+                      [&](auto t) { into<Std, typename decltype(t)::type>(v, s, p, o); });
+    }
+    template <bool Std, class D, class Sub>
+    static void into(int v, Sub& s, const case_params& p, outcome& o) {
+        const kind_t k = static_cast<kind_t>(v / 2);
+        typedef subject<typename std::conditional<Std, std::vector<int>, D>::type> dst;
+        dst yes(p.dst[k]), no(p.two[k]);
         const predicate pred = {log_of(s, o), p.bound, false};
-        const std::size_t n = p.last - p.first;
-        std::vector<int> yes = markers(n), no = markers(n);
-        with_end(v, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
-            const auto r =
-                Std ? std::partition_copy(first, unwrap(first, last), yes.begin(), no.begin(), pred)
-                    : tc::segmented_partition_copy(first, last, yes.begin(), no.begin(), pred);
-            o.position = r.first - yes.begin();
-            o.result = r.second - no.begin();
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto y = yes.at(p.dst_start[k]);
+            const auto n = no.at(p.two_start[k]);
+            const auto r = Std ? std::partition_copy(first, unwrap(first, last), y, n, pred)
+                               : tc::segmented_partition_copy(first, last, y, n, pred);
+            o.position = yes.index_of(r.first);
+            o.result = no.index_of(r.second);
         });
-        o.dst_values = yes;
-        o.dst_values.insert(o.dst_values.end(), no.begin(), no.end());
+        o.dst_values = yes.values();
+        const std::vector<int> rest = no.values();
+        o.dst_values.insert(o.dst_values.end(), rest.begin(), rest.end());
+        o.end_intact = o.end_intact && end_element_intact(yes.container()) &&
+                       end_element_intact(no.container());
     }
 };
 

@@ -173,6 +173,34 @@ const edit_case cases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, block_deque_counts, testing::ValuesIn(cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Table, std_deque_counts, testing::ValuesIn(cases), case_name);
 
+// rotate over a segmented range without random access (uneven rows, empty
+// ones between): the block swaps with walked positions, held to the same
+// bound, at most N swaps and no moves.
+TEST(RotateCounts, JoinedRowsStayWithinNSwaps) {
+    for (const edit_case& e : cases) {
+        SCOPED_TRACE("n " + std::to_string(e.n) + ", middle " + std::to_string(e.middle));
+        const std::vector<int> v = input(e.n);
+        std::vector<std::vector<counted>> rows(1);
+        for (std::size_t k = 0; k != v.size(); ++k) {
+            if (rows.back().size() == k % 5 + 1) {
+                rows.emplace_back();
+                rows.emplace_back();
+            }
+            rows.back().push_back(counted(v[k]));
+        }
+        auto j = tessel::container::joined(rows);
+        counts = tally();
+        const auto r = tessel::container::segmented_rotate(
+            j.begin(), std::next(j.begin(), static_cast<std::ptrdiff_t>(e.middle)), j.end());
+        std::vector<int> w = v;
+        std::rotate(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(e.middle), w.end());
+        EXPECT_EQ(w, values(j));
+        EXPECT_EQ(static_cast<std::ptrdiff_t>(e.n - e.middle), std::distance(j.begin(), r));
+        EXPECT_LE(counts.swaps, static_cast<long>(e.n));
+        EXPECT_EQ(0, counts.moves);
+    }
+}
+
 // rotate over ints, where a block of one element is moved past the others
 // (first or last split points, or a later step of the block swaps: 1000
 // and 333 leave one) and joined ranges take the three reversals: values

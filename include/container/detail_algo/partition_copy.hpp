@@ -3,8 +3,9 @@
 /// \brief `segmented_partition_copy`: copy each element of a range to one of
 /// two outputs, by a predicate.
 //
-// The source is walked piece by piece, each the flat loop; the two output
-// positions step element by element.
+// The source is walked piece by piece, each the flat loop; a segmented
+// output is written segment by segment, its room tested only where a store
+// might not fit.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARTITION_COPY_HPP
 
@@ -12,6 +13,7 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/walks/output_rooms.hpp>
 #include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <type_traits>
@@ -23,19 +25,39 @@ namespace detail_algo {
 
 // Copies each piece with both output positions in locals for the length of
 // its loop: kept in this object they would, for all the compiler knows, be
-// changed by every store, and go to memory and back after each one.
+// changed by every store, and go to memory and back after each one. A
+// segmented output is written room by room (output_rooms.hpp): a piece
+// with distances takes the plain loop over as many elements as both rooms
+// surely hold, again while that is 32 or more (each such run fills the
+// rooms by about half of what is left), then a loop that tests the room of
+// the output an element goes to before its store, until one is full (the
+// element is stored in that output's next segment and the plain loops start
+// again). The tested loop costs g++ 12 about 0.17 ns more an element than
+// the plain one (0.40 against 0.23 over blocks of 256, every element
+// tested), a loop's exit about as much as 30 elements of that: N = 1M ints
+// into blocks of 256, the tested loop from the first run that does not fit
+// 0.29 ns an element, these runs 0.27 (g++ 12 -O3), 0.30-0.33 against
+// 0.26-0.28 (clang++ 14 -O3).
 template <class OutTrue, class OutFalse, class Pred>
 struct partition_copy_step {
-    OutTrue out_true;
-    OutFalse out_false;
+    rooms<OutTrue> yes;
+    rooms<OutFalse> no;
+    typename rooms<OutTrue>::L at_yes;
+    typename rooms<OutFalse>::L at_no;
     Pred& pred;
+    typedef typename rooms<OutTrue>::L LT;
+    typedef typename rooms<OutFalse>::L LF;
+
+    // Each loop copies the output positions into locals of its own: through
+    // the references, should the loop not be inlined, they would live in
+    // memory (clang++ 14: 0.25 -> 0.91 ns an element over a vector).
     template <class I, class E>
-    TESSEL_CONTAINER_CONSTEXPR void run(I first, E last, non_segmented_iterator_tag) {
-        OutTrue t = out_true;
-        OutFalse f = out_false;
+    static TESSEL_CONTAINER_CONSTEXPR void plain(I first, E last, LT& yes_at, LF& no_at, Pred& p) {
+        LT t = yes_at;
+        LF f = no_at;
         for (; first != last; ++first) {
             auto&& x = *first;
-            if (pred(x)) {
+            if (p(x)) {
                 *t = x;
                 ++t;
             } else {
@@ -43,8 +65,78 @@ struct partition_copy_step {
                 ++f;
             }
         }
-        out_true = t;
-        out_false = f;
+        yes_at = t;
+        no_at = f;
+    }
+    // Until the source ends or an element finds its room full: it is then
+    // stored at the start of that output's next segment, and the position
+    // after it returned.
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR I tested(I first, E last, LT& yes_at, LF& no_at) {
+        LT t = yes_at;
+        LF f = no_at;
+        for (; first != last; ++first) {
+            auto&& x = *first;
+            if (pred(x)) {
+                if (yes.full(t)) {
+                    t = yes.next();
+                    *t = x;
+                    ++t;
+                    ++first;
+                    break;
+                }
+                *t = x;
+                ++t;
+            } else {
+                if (no.full(f)) {
+                    f = no.next();
+                    *f = x;
+                    ++f;
+                    ++first;
+                    break;
+                }
+                *f = x;
+                ++f;
+            }
+        }
+        yes_at = t;
+        no_at = f;
+        return first;
+    }
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR void piece(I first, E last, std::true_type /*distances*/) {
+        typedef typename std::iterator_traits<I>::difference_type D;
+        LT lt = at_yes;
+        LF lf = at_no;
+        while (first != last) {
+            const D left = D(last - first);
+            const D m = no.fit(lf, yes.fit(lt, left));
+            if (m == left || m >= 32) {
+                const I stop = first + m;
+                plain(first, stop, lt, lf, pred);
+                first = stop;
+            } else {
+                first = tested(first, last, lt, lf);
+            }
+        }
+        at_yes = lt;
+        at_no = lf;
+    }
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR void piece(I first, E last, std::false_type) {
+        LT lt = at_yes;
+        LF lf = at_no;
+        while (first != last) {
+            first = tested(std::move(first), last, lt, lf);
+        }
+        at_yes = lt;
+        at_no = lf;
+    }
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR void run(I first, E last, non_segmented_iterator_tag) {
+        piece(std::move(first), last, std::integral_constant < bool,
+              std::is_same<I, E>::value&& is_random_access<typename category_of<I>::type>::value >
+                  ());
     }
     template <class I>
     TESSEL_CONTAINER_CONSTEXPR void run(I first, I last, segmented_iterator_tag) {
@@ -77,16 +169,22 @@ struct partition_copy_step {
 /// \pre Neither output overlaps the range.
 /// \par Complexity
 /// Exactly `N` applications of `pred` and `N` assignments.
-/// \blockpath The source is walked piece by piece.
+/// \blockpath The source is walked piece by piece; a segmented output is
+/// written segment by segment, the plain loop over as many elements as both
+/// outputs' segments surely hold, a loop that tests the room before each
+/// store for the rest.
 /// \nothrowown
 template <class It, class S, class OutTrue, class OutFalse, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<OutTrue, OutFalse>
 segmented_partition_copy(It first, S last, OutTrue out_true, OutFalse out_false, Pred pred) {
     typedef detail_algo::range_entry<It, S> in;
     const typename in::end_type& end = in::end(first, last);
-    detail_algo::partition_copy_step<OutTrue, OutFalse, Pred> step = {out_true, out_false, pred};
+    typedef detail_algo::partition_copy_step<OutTrue, OutFalse, Pred> step_type;
+    const detail_algo::rooms<OutTrue> yes = detail_algo::rooms_of(out_true);
+    const detail_algo::rooms<OutFalse> no = detail_algo::rooms_of(out_false);
+    step_type step = {yes, no, yes.start(), no.start(), pred};
     step.run(std::move(first), end, typename in::segmentation());
-    return std::pair<OutTrue, OutFalse>(step.out_true, step.out_false);
+    return std::pair<OutTrue, OutFalse>(step.yes.result(step.at_yes), step.no.result(step.at_no));
 }
 
 /// \ingroup modifying

@@ -11,7 +11,10 @@
 // A block of one trivially copyable element is held while the rest moves
 // one place (a memmove a piece), as the standard libraries do: one place a
 // swap would cost a dependent chain of swaps over the whole range.
-// Other bidirectional iterators: three reversals, each a converging walk
+// A segmented range without random access whose segments step back takes
+// the same block swaps, each position found by a count-driven walk over the
+// segments (no dearer than the pass that follows it). Other bidirectional
+// iterators: three reversals, each a converging walk
 // (floor(k/2) + floor((N-k)/2) + floor(N/2) <= N swaps), and the result
 // found by a count-driven walk. Forward-only iterators: the blocks are
 // exchanged with the bounded paired walk until both are used up (at most N
@@ -64,48 +67,62 @@ struct rotates_by_moves
                     std::is_same<typename std::iterator_traits<It>::reference,
                                  typename std::iterator_traits<It>::value_type&>::value> {};
 
+// p moved d >= 0 places on: by addition where the iterator jumps, else by
+// the counted walk (one step a segment over a segmented range).
+template <class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline It ahead(It p, D d, std::true_type) {
+    return p + d;
+}
+
+template <class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline It ahead(It p, D d, std::false_type) {
+    skip_op skip;
+    return counted_walk(p, d, skip);
+}
+
 // The rotation of [p, p + n) by one place: the front element to the back
 // (to_back) or the back element to the front. False where swaps must do it.
-template <class It, class D>
+template <class Jumps, class It, class D>
 TESSEL_CONTAINER_CONSTEXPR inline bool rotate_by_one(It, D, bool, std::false_type) {
     return false;
 }
 
-template <class It, class D>
+template <class Jumps, class It, class D>
 TESSEL_CONTAINER_CONSTEXPR inline bool rotate_by_one(It p, D n, bool to_back, std::true_type) {
     typedef typename std::iterator_traits<It>::value_type V;
+    const It second = ahead(p, D(1), Jumps());
     if (to_back) {
         V held = *p;
-        segmented_move(p + 1, p + n, p);
-        *(p + (n - 1)) = held;
+        *segmented_move(second, ahead(second, n - 1, Jumps()), p) = held;
     } else {
-        V held = *(p + (n - 1));
-        segmented_move_backward(p, p + (n - 1), p + n);
+        const It back = ahead(second, n - 2, Jumps());
+        V held = *back;
+        segmented_move_backward(p, back, ahead(back, D(1), Jumps()));
         *p = held;
     }
     return true;
 }
 
-template <class It>
-TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
-                                                   std::random_access_iterator_tag) {
-    typedef typename std::iterator_traits<It>::difference_type D;
-    D n = last - first;
-    D k = middle - first;
-    const It ret = first + (last - middle);
-    It p = first;
+// The block swaps over the n elements from p, the first k of them the left
+// block (0 < k < n). Jumps: whether positions are found by addition (random
+// access) or by the counted walk; a pass of m swaps looks at most about m
+// places ahead, so the walks cost no more than the swaps.
+template <class Jumps, class It, class D>
+TESSEL_CONTAINER_CONSTEXPR inline void rotate_block_swaps(It p, D n, D k) {
     while (k != 0 && k != n) {
-        if ((k == 1 || n - k == 1) && rotate_by_one(p, n, k == 1, rotates_by_moves<It>())) {
-            break;
+        if ((k == 1 || n - k == 1) && rotate_by_one<Jumps>(p, n, k == 1, rotates_by_moves<It>())) {
+            return;
         }
         if (k < n - k) {
             // The left block carried to the right by n - k swaps.
+            const It right = ahead(p, k, Jumps());
+            const It stop = ahead(right, n - 2 * k, Jumps()); // p + (n - k)
             swap_ranges_step step;
-            paired_walk(p, p + (n - k), p + k, unbounded(), step);
-            p += n - k;
+            paired_walk(p, stop, right, unbounded(), step);
+            p = stop;
             n %= k;
             if (n == 0) {
-                break;
+                return;
             }
             D t = n;
             n = k;
@@ -114,17 +131,44 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
         } else {
             k = n - k;
             // The right block carried to the left, from the back.
+            const It stop = ahead(p, n - k, Jumps());
+            const It end = ahead(stop, k, Jumps());
             swap_backward_step step;
-            paired_walk_backward(p, p + (n - k), unbounded(), p + n, step);
+            paired_walk_backward(p, stop, unbounded(), end, step);
             n %= k;
             if (n == 0) {
-                break;
+                return;
             }
             D t = n;
             n = k;
             k = t;
         }
     }
+}
+
+// Random access: the block swaps, positions by addition.
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
+                                                   std::random_access_iterator_tag) {
+    const It ret = first + (last - middle);
+    rotate_block_swaps<std::true_type>(first, last - first, middle - first);
+    return ret;
+}
+
+// Segmented ranges that do not jump, over segments that step back: the
+// block swaps too, each position found by the counted walk over the
+// segments (three reversals would make their N swaps in three passes over
+// the whole range).
+struct block_swaps_by_walks {};
+
+template <class It>
+TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
+                                                   block_swaps_by_walks) {
+    typedef typename std::iterator_traits<It>::difference_type D;
+    const D k = segmented_length(first, middle);
+    const D back = segmented_length(middle, last);
+    const It ret = ahead(first, back, std::false_type());
+    rotate_block_swaps<std::false_type>(first, k + back, k);
     return ret;
 }
 
@@ -161,17 +205,33 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
     return ret;
 }
 
-// Random access takes the counted block swaps, other bidirectional
-// iterators the reversals, forward ones the bounded exchange; each walks a
-// flat range as one piece.
+// Whether It takes the block swaps by walks: segments that step back, of
+// plain pieces (over nested ones the pairs of pieces of two runs k apart
+// cost more than the reversals' converging walk: 0.46 -> 0.57-0.80 ns an
+// element over the two-level container, N = 1M, g++ 12 and clang++ 14).
+template <class It, class Tag = typename backward_segmentation<It>::type>
+struct walks_block_swaps : std::false_type {};
+
+template <class It>
+struct walks_block_swaps<It, segmented_iterator_tag>
+    : std::integral_constant<
+          bool, !is_segmented_tag<typename segmented_iterator_traits<It>::local_iterator>::value> {
+};
+
+// Random access takes the counted block swaps, a segmented range whose
+// segments step back the same swaps with walked positions, other
+// bidirectional iterators the reversals, forward ones the bounded exchange;
+// each walks a flat range as one piece.
 template <class It>
 struct rotate_path {
     typedef typename category_of<It>::type C;
     typedef typename std::conditional<
-        is_random_access<C>::value, std::random_access_iterator_tag,
-        typename std::conditional<std::is_base_of<std::bidirectional_iterator_tag, C>::value,
-                                  std::bidirectional_iterator_tag,
-                                  std::forward_iterator_tag>::type>::type type;
+        std::is_base_of<std::bidirectional_iterator_tag, C>::value,
+        typename std::conditional<walks_block_swaps<It>::value, block_swaps_by_walks,
+                                  std::bidirectional_iterator_tag>::type,
+        std::forward_iterator_tag>::type bidirectional;
+    typedef typename std::conditional<is_random_access<C>::value, std::random_access_iterator_tag,
+                                      bidirectional>::type type;
 };
 
 template <class It>
@@ -205,9 +265,11 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_entry(It first, It middle, It last) 
 /// At most `N` swaps.
 /// \blockpath Random access: the shorter block carried along the longer by
 /// the paired walk, one flat loop per pair of pieces (a block of one
-/// trivially copyable element: the others moved by one place). Other
-/// bidirectional iterators: three reversals. Forward: the blocks exchanged
-/// by the paired walk.
+/// trivially copyable element: the others moved by one place). A segmented
+/// range without random access whose segments step back and hold plain
+/// pieces: the same block swaps, each position found segment by segment.
+/// Other bidirectional iterators: three reversals. Forward: the blocks
+/// exchanged by the paired walk.
 /// \nothrowown If a swap throws, the range holds every element once.
 template <class It, class S>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_rotate(It first, It middle, S last) {

@@ -19,6 +19,7 @@
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/rotate.hpp>
+#include <container/detail_algo/search_budget.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/walks/segmented_walk_inplace.hpp>
 
@@ -53,6 +54,7 @@ public:
     bool empty_room() const { return data_ == nullptr; }
     T* begin() const { return data_; }
     T* end() const { return data_ + size_; }
+    void set_end(T* e) { size_ = e - data_; }
     template <class X>
     void push(X&& x) {
         ::new (static_cast<void*>(data_ + size_)) T(std::forward<X>(x));
@@ -70,6 +72,10 @@ struct stable_partition_step {
     partition_buffer<T>& failing;
     template <class R, class E, class W>
     W operator()(R r, E re, W w) {
+        return run(r, re, w, std::is_trivially_destructible<T>());
+    }
+    template <class R, class E, class W>
+    W run(R r, E re, W w, std::false_type) {
         for (; r != re; ++r) {
             if (pred(*r)) {
                 *w = std::move(*r);
@@ -78,6 +84,25 @@ struct stable_partition_step {
                 failing.push(std::move(*r));
             }
         }
+        return w;
+    }
+    // The buffer's end in a local for the piece's loop: kept in the buffer,
+    // it went to memory and back at each element (g++ -O2). Elements that
+    // need no destructor lose nothing if a call throws before the end is
+    // stored.
+    template <class R, class E, class W>
+    W run(R r, E re, W w, std::true_type) {
+        T* out = failing.end();
+        for (; r != re; ++r) {
+            if (pred(*r)) {
+                *w = std::move(*r);
+                ++w;
+            } else {
+                ::new (static_cast<void*>(out)) T(std::move(*r));
+                ++out;
+            }
+        }
+        failing.set_end(out);
         return w;
     }
 };
@@ -95,7 +120,7 @@ It stable_partition_in_place(It first, It last, Pred& pred, D len) {
         return first;
     }
     It mid = first;
-    std::advance(mid, len / 2);
+    mid = ahead(mid, len / 2, std::integral_constant<bool, measures<It>::value>());
     const It p1 = stable_partition_in_place(first, mid, pred, len / 2);
     const It p2 = stable_partition_in_place(mid, last, pred, len - len / 2);
     return segmented_rotate(p1, mid, p2);
@@ -108,7 +133,9 @@ It stable_partition_entry(It first, It last, Pred& pred) {
         return first;
     }
     typedef typename std::iterator_traits<It>::value_type T;
-    const typename std::iterator_traits<It>::difference_type len = std::distance(first, last);
+    // Piece by piece: std::distance would step through a segmented range
+    // that does not jump one element at a time.
+    const typename std::iterator_traits<It>::difference_type len = segmented_length(first, last);
     partition_buffer<T> failing(len);
     if (failing.empty_room()) {
         // first is known to fail: it is tested again only by the
