@@ -23,6 +23,7 @@ std::atomic<std::size_t> streamed_bytes(0);
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -40,8 +41,9 @@ static_assert(TESSEL_CONTAINER_STREAM_BYTES == 4096, "the sizes below assume 409
 
 // A 64-byte-aligned buffer with room on both sides, its bytes all distinct
 // from what the kernels write (so a stray store shows).
+const std::size_t buffer_size = 8192;
 struct buffer {
-    alignas(64) unsigned char bytes[8192];
+    alignas(64) unsigned char bytes[buffer_size];
     explicit buffer(unsigned char seed) {
         for (std::size_t i = 0; i != sizeof(bytes); ++i) {
             bytes[i] = static_cast<unsigned char>(seed + i * 7);
@@ -99,7 +101,13 @@ struct rgba { // 4 bytes aligned to 1: may straddle a 16-byte boundary
 template <class T>
 class StreamingFill : public ::testing::Test {};
 typedef ::testing::Types<std::uint8_t, std::uint16_t, std::uint32_t, double, quad, rgba> fill_types;
-TYPED_TEST_SUITE(StreamingFill, fill_types);
+struct by_size {
+    template <class T>
+    static std::string GetName(int) {
+        return std::to_string(sizeof(T)) + "_bytes_aligned_" + std::to_string(alignof(T));
+    }
+};
+TYPED_TEST_SUITE(StreamingFill, fill_types, by_size);
 
 TYPED_TEST(StreamingFill, IsThePlainLoopAtEveryAlignment) {
     typedef TypeParam T;
@@ -120,7 +128,7 @@ TYPED_TEST(StreamingFill, IsThePlainLoopAtEveryAlignment) {
     // for rgba every byte (its alignment is 1).
     for (std::size_t off = 0; off < 32; off += alignof(T)) {
         for (std::size_t n : lengths) {
-            if (64 + off + n * sizeof(T) > sizeof(buffer::bytes)) {
+            if (64 + off + n * sizeof(T) > buffer_size) {
                 continue;
             }
             buffer got(9), want(9);

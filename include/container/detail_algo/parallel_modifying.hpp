@@ -50,8 +50,9 @@ inline detail_algo::if_policy<P, It> segmented_for_each_n(P&& policy, It first, 
 /// whole range: every task's part then takes them.
 template <class P, class It, class T>
 inline detail_algo::if_policy<P> segmented_fill(P&&, It first, It last, const T& value) {
-    // Past the cache or not by the whole range's size: a task's part is shorter.
-    const bool stream = detail_algo::fill_streams<It, T>(detail_algo::known_length(first, last));
+    // Past the cache or not by the whole range's size: a task's part is
+    // shorter. Not const: where it is a constant, clang warns of its capture.
+    bool stream = detail_algo::fill_streams<It, T>(detail_algo::known_length(first, last));
     detail_algo::each_run<P>(first, last, [&value, stream](It b, It e) {
         detail_algo::fill_with(b, e, value, typename detail_algo::segmentation_of<It>::type(),
                                typename detail_algo::category_of<It>::type(), stream);
@@ -115,7 +116,7 @@ inline detail_algo::if_policy<P> segmented_replace_if(P&&, It first, It last, Pr
 template <class P, class It, class Out>
 inline detail_algo::if_policy<P, Out> segmented_copy(P&&, It first, It last, Out result) {
     // Past the cache or not by the whole range's size (see segmented_fill).
-    const bool stream =
+    bool stream =
         detail_algo::transfer_streams<false, It, Out>(detail_algo::known_length(first, last));
     return detail_algo::each_run2<P>(first, last, result, [stream](It b, It e, Out o) {
         return detail_algo::transfer_walk<false>(b, e, o, stream);
@@ -140,7 +141,7 @@ inline detail_algo::if_policy<P, Out> segmented_copy_n(P&& policy, It first, Siz
 template <class P, class It, class Out>
 inline detail_algo::if_policy<P, Out> segmented_move(P&&, It first, It last, Out result) {
     // Past the cache or not by the whole range's size (see segmented_fill).
-    const bool stream =
+    bool stream =
         detail_algo::transfer_streams<true, It, Out>(detail_algo::known_length(first, last));
     return detail_algo::each_run2<P>(first, last, result, [stream](It b, It e, Out o) {
         return detail_algo::transfer_walk<true>(b, e, o, stream);
