@@ -35,7 +35,13 @@ namespace detail_algo {
 
 // True while a constant expression is evaluated (never before C++20).
 TESSEL_CONTAINER_CONSTEXPR inline bool in_constant_evaluation() noexcept {
-#if defined(__cpp_lib_is_constant_evaluated) && defined(__cpp_constexpr_dynamic_alloc)
+#if defined(__cpp_lib_is_constant_evaluated) && defined(__cpp_constexpr_dynamic_alloc) &&          \
+    (defined(__GNUC__) || defined(__clang__))
+    // The builtin, not std::is_constant_evaluated(): libstdc++ 12 writes that
+    // with `if consteval`, which clang 14 in C++2b mode takes as true at run
+    // time too, and every run-time path (memmove, ...) was off there.
+    return __builtin_is_constant_evaluated();
+#elif defined(__cpp_lib_is_constant_evaluated) && defined(__cpp_constexpr_dynamic_alloc)
     return std::is_constant_evaluated();
 #else
     return false;

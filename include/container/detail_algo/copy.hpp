@@ -3,23 +3,22 @@
 // segmented_move_backward: the element-by-element transfers of the standard
 // algorithms of the same names, over the paired walk (segmented_walk2.hpp).
 //
-// Each piece of the walk is contiguous on both sides. Where both local
-// iterators are pointers (or the library's vector iterator) to one trivially
-// copyable type, the piece is one std::memmove; otherwise it is the plain
-// loop. memmove makes an overlapping piece safe, and the pieces come in the
-// order the standard allows an overlap in: front to back for copy and move
-// (the destination starts before the source), back to front for the
-// backward forms (the destination ends after the source).
+// Each piece of the walk is contiguous on both sides; a piece of one
+// trivially copyable type is one memmove (transfer.hpp). memmove makes an
+// overlapping piece safe, and the pieces come in the order the standard
+// allows an overlap in: front to back for copy and move (the destination
+// starts before the source), back to front for the backward forms (the
+// destination ends after the source). A forward call whose length is known
+// up front and that writes well past the cache streams its pieces.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_COPY_HPP
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
-#include <container/detail_algo/kernels/memory_primitives.hpp>
 #include <container/detail_algo/range_access.hpp>
-#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/transfer.hpp>
 #include <container/detail_algo/walks/counted.hpp>
 #include <container/detail_algo/walks/segmented_walk.hpp>
 #include <container/detail_algo/walks/segmented_walk2.hpp>
@@ -31,121 +30,6 @@
 namespace tessel {
 namespace container {
 namespace detail_algo {
-
-// The element a copy (Move false) or a move (Move true) reads from it.
-template <bool Move>
-struct transfer {
-    template <class It>
-    static TESSEL_CONTAINER_CONSTEXPR typename std::iterator_traits<It>::reference
-    from(const It& it) {
-        return *it;
-    }
-};
-
-template <>
-struct transfer<true> {
-    // An lvalue element is moved from; a proxy is handed on as it is.
-    template <class It>
-    struct rvalue {
-        typedef typename std::iterator_traits<It>::reference R;
-        typedef typename std::conditional<std::is_lvalue_reference<R>::value,
-                                          typename std::remove_reference<R>::type&&, R>::type type;
-    };
-    template <class It>
-    static TESSEL_CONTAINER_CONSTEXPR typename rvalue<It>::type from(const It& it) {
-        return static_cast<typename rvalue<It>::type>(*it);
-    }
-};
-
-template <class PA, class PB, bool Move>
-struct memmove_pointers : std::false_type {};
-
-template <class TA, class T, bool Move>
-struct memmove_pointers<TA*, T*, Move>
-    : std::integral_constant<
-          bool, std::is_same<typename std::remove_const<TA>::type, T>::value &&
-                    !std::is_const<T>::value && !std::is_volatile<T>::value &&
-                    std::is_trivially_copyable<T>::value &&
-                    std::is_trivially_assignable<
-                        T&, typename std::conditional<Move, T&&, const T&>::type>::value> {};
-
-// Whether a piece from LA to LB is one memmove.
-template <class LA, class LB, bool Move>
-struct transfer_by_memmove
-    : memmove_pointers<typename raw_pointer<LA>::type, typename raw_pointer<LB>::type, Move> {};
-
-template <bool Move, class LA, class LB>
-TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::false_type) {
-    for (; a != ae; ++a, (void)++b) {
-        *b = transfer<Move>::from(a);
-    }
-    return b;
-}
-
-template <bool Move, class LA, class LB>
-TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::true_type) {
-    if (in_constant_evaluation()) {
-        return transfer_run<Move>(a, ae, b, std::false_type());
-    }
-    const std::ptrdiff_t n = ae - a;
-    // One element is assigned: the destination may be a base-class
-    // subobject whose tail padding a derived class uses, which memmove
-    // would overwrite. Two or more are elements of an array, whole objects.
-    if (n == 1) {
-        *b = transfer<Move>::from(a);
-    } else if (n != 0) { // no pointer arithmetic on a null (empty) piece
-        typedef typename std::iterator_traits<LB>::value_type T;
-        TESSEL_CONTAINER_MEMMOVE(raw_pointer<LB>::get(b), raw_pointer<LA>::get(a),
-                                 static_cast<std::size_t>(n) * sizeof(T));
-    }
-    return b + n;
-}
-
-// The run [a, ae) that ends at be on the other side, back to front;
-// returns its start there.
-template <bool Move, class LA, class LB>
-TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, std::false_type) {
-    while (ae != a) {
-        --ae;
-        --be;
-        *be = transfer<Move>::from(ae);
-    }
-    return be;
-}
-
-template <bool Move, class LA, class LB>
-TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, std::true_type) {
-    if (in_constant_evaluation()) {
-        return transfer_run_backward<Move>(a, ae, be, std::false_type());
-    }
-    const std::ptrdiff_t n = ae - a;
-    if (n == 1) { // a lone element may be a base-class subobject (see transfer_run)
-        --be;
-        *be = transfer<Move>::from(a);
-    } else if (n != 0) {
-        typedef typename std::iterator_traits<LB>::value_type T;
-        be = be - n;
-        TESSEL_CONTAINER_MEMMOVE(raw_pointer<LB>::get(be), raw_pointer<LA>::get(a),
-                                 static_cast<std::size_t>(n) * sizeof(T));
-    }
-    return be;
-}
-
-template <bool Move>
-struct transfer_step {
-    template <class LA, class LB>
-    TESSEL_CONTAINER_CONSTEXPR segduo<LA, LB> operator()(LA a, LA ae, LB b) {
-        return make_segduo(ae, transfer_run<Move>(a, ae, b, transfer_by_memmove<LA, LB, Move>()));
-    }
-};
-
-template <bool Move>
-struct transfer_backward_step {
-    template <class LA, class LB>
-    TESSEL_CONTAINER_CONSTEXPR LB operator()(LA a, LA ae, LB be) {
-        return transfer_run_backward<Move>(a, ae, be, transfer_by_memmove<LA, LB, Move>());
-    }
-};
 
 // Plain loop: a sentinel end or a single-pass source.
 template <bool Move, class It, class S, class Out>
@@ -160,8 +44,8 @@ TESSEL_CONTAINER_CONSTEXPR inline Out transfer_dispatch(It first, S last, Out re
 template <bool Move, class It, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out transfer_dispatch(It first, It last, Out result,
                                                         std::true_type) {
-    transfer_step<Move> step;
-    return paired_walk(first, last, result, unbounded(), step).second;
+    return transfer_walk<Move>(first, last, result,
+                               transfer_streams<Move, It, Out>(known_length(first, last)));
 }
 
 template <bool Move, class It, class S, class Out, class = typename checked_position<Out>::type>
@@ -202,7 +86,7 @@ TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out resu
     // counts whole segments off).
     skip_op skip;
     const It last = counted_walk(first, n, skip);
-    return transfer_dispatch<false>(first, last, result, std::true_type());
+    return transfer_walk<false>(first, last, result, transfer_streams<false, It, Out>(n));
 }
 
 } // namespace detail_algo
@@ -223,6 +107,13 @@ TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out resu
 /// element. An output that starts before the source may overlap it.
 /// \par Complexity
 /// Exactly `N` assignments, where `N` is the length of the source.
+/// \par Long calls
+/// Where the length is known up front and the call writes at least
+/// `TESSEL_CONTAINER_STREAM_BYTES` (32 MB unless defined before the first
+/// include) of trivially copyable elements into a segmented range, or from
+/// one, the pieces are written with non-temporal stores (x86-64), which do
+/// not read the destination into the cache first; one store fence ends the
+/// call. The results are the same.
 /// \blockpath
 /// \nothrowown
 template <class It, class S, class Out>
@@ -262,6 +153,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \pre `result` is not in `[first, last)`; the output has room for every element.
 /// \par Complexity
 /// Exactly `N` move assignments, where `N` is the length of the source.
+/// \par Long calls
+/// As segmented_copy's.
 /// \blockpath
 /// \nothrowown
 template <class It, class S, class Out>
@@ -303,6 +196,8 @@ TESSEL_CONTAINER_CONSTEXPR inline
 /// \pre The source has `n` elements; the output has room for them.
 /// \par Complexity
 /// Exactly `n` assignments when `n > 0`, none otherwise.
+/// \par Long calls
+/// As segmented_copy's (the count is the length).
 /// \nothrowown
 template <class It, class Size, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_n(It first, Size n, Out result) {

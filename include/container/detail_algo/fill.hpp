@@ -6,14 +6,18 @@
 /// so it runs on segmented_generate's walk. The generator holds its own copy
 /// of the value, read once per call of the algorithm: a copy that lives in a
 /// local object cannot alias the elements being written, which leaves the
-/// loop inside a contiguous segment free to become a block store.
+/// loop inside a contiguous segment free to become a block store. A call
+/// whose length is known up front and that writes well past the cache
+/// stores past it (streaming_stores.hpp).
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_FILL_HPP
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/generate.hpp>
+#include <container/detail_algo/kernels/streaming_stores.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
 #include <type_traits>
@@ -34,13 +38,107 @@ struct value_generator {
 template <class T>
 struct generate_counts<value_generator<T>> : std::false_type {};
 
+// The generator of a fill that stores past the cache: a type of its own, so
+// that the ordinary fill's loops stay as they are.
+template <class T>
+struct streamed_value : value_generator<T> {
+    TESSEL_CONTAINER_CONSTEXPR explicit streamed_value(const T& v) : value_generator<T>(v) {}
+};
+
+template <class T>
+struct generate_counts<streamed_value<T>> : std::false_type {};
+
+// Whether a fill of elements E with a T can be streamed: E's bytes tile a
+// store, and an E made from the T is what assigning the T would give.
+template <class E, class T, bool = std::is_void<E>::value || std::is_const<E>::value>
+struct fill_may_stream : std::false_type {};
+template <class E, class T>
+struct fill_may_stream<E, T, false>
+    : std::integral_constant<bool, streamable_fill<E>::value && (std::is_same<E, T>::value ||
+                                                                 (std::is_arithmetic<E>::value &&
+                                                                  std::is_arithmetic<T>::value))> {
+};
+
+// The element type behind It's innermost pointers (void for none).
+template <class It>
+struct fill_element : std::remove_pointer<typename raw_pointer<typename leaf_of<It>::type>::type> {
+};
+
+template <class L, class T>
+inline void fill_piece(L first, L last, streamed_value<T>& g, std::false_type) {
+    generate_loop(first, last, g, generator_is_copied<streamed_value<T>>());
+}
+
+template <class L, class T>
+inline void fill_piece(L first, L last, streamed_value<T>& g, std::true_type) {
+    typedef typename fill_element<L>::type E;
+    stream_fill(raw_pointer<L>::get(first), static_cast<std::size_t>(last - first),
+                static_cast<E>(g.value));
+}
+
+// A contiguous piece of a streamed fill (found by argument-dependent lookup
+// from generate's walk).
+template <class L, class T, class C>
+inline void segmented_generate_dispatch(L first, L last, streamed_value<T>& g,
+                                        non_segmented_iterator_tag, C) {
+    fill_piece(first, last, g, fill_may_stream<typename fill_element<L>::type, T>());
+}
+
+// Whether a fill of n elements of It with a T streams: a segmented It only
+// (one flat call is the compiler's own store loop or memset).
+template <class It, class T>
+struct fill_may_stream_over
+    : std::integral_constant<bool, is_segmented_iterator<It>::value &&
+                                       fill_may_stream<typename fill_element<It>::type, T>::value> {
+};
+
+template <class It, class T, class N>
+TESSEL_CONTAINER_CONSTEXPR inline bool fill_streams(N n) {
+    return fill_may_stream_over<It, T>::value && !in_constant_evaluation() &&
+           stream_worthwhile(static_cast<std::size_t>(n) *
+                             stored_size<typename fill_element<It>::type>::value);
+}
+
+// The walk with a generator g, then the fence of a streamed call. Only
+// where streaming can be chosen is there a second instantiation.
+template <class It, class S, class T, class Seg, class C>
+TESSEL_CONTAINER_CONSTEXPR inline void fill_walk(It first, S last, const T& value, Seg seg, C cat,
+                                                 bool, std::false_type) {
+    value_generator<T> g(value);
+    segmented_generate_dispatch(first, last, g, seg, cat);
+}
+
+template <class It, class S, class T, class Seg, class C>
+TESSEL_CONTAINER_CONSTEXPR inline void fill_walk(It first, S last, const T& value, Seg seg, C cat,
+                                                 bool stream, std::true_type) {
+    if (!stream) {
+        fill_walk(first, last, value, seg, cat, false, std::false_type());
+        return;
+    }
+    streamed_value<T> g(value);
+    segmented_generate_dispatch(first, last, g, seg, cat);
+    stream_fence();
+}
+
+// The fill with the choice made (for a whole call, or a task's part of one).
+template <class It, class S, class T, class Seg, class C>
+TESSEL_CONTAINER_CONSTEXPR inline void fill_with(It first, S last, const T& value, Seg seg, C cat,
+                                                 bool stream) {
+    fill_walk(first, last, value, seg, cat, stream, fill_may_stream_over<It, T>());
+}
+
 // One function for both paths: Seg is non_segmented_iterator_tag (flat
 // loop, also for sentinel ends) or segmented_iterator_tag (segment walk).
 template <class It, class S, class T, class Seg, class C>
 TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill_range(It first, S last, const T& value,
                                                             Seg seg, C cat) {
-    value_generator<T> g(value);
-    segmented_generate_dispatch(first, last, g, seg, cat);
+    fill_walk(first, last, value, seg, cat, false, std::false_type());
+}
+
+template <class It, class T, class C>
+TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill_range(It first, It last, const T& value,
+                                                            segmented_iterator_tag seg, C cat) {
+    fill_with(first, last, value, seg, cat, fill_streams<It, T>(known_length(first, last)));
 }
 
 } // namespace detail_algo
@@ -63,6 +161,13 @@ TESSEL_CONTAINER_CONSTEXPR inline void segmented_fill_range(It first, S last, co
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity
 /// Exactly `N` assignments, where `N` is the length of the range.
+/// \par Long calls
+/// Where the length is known up front (random access) and the call writes
+/// at least `TESSEL_CONTAINER_STREAM_BYTES` (32 MB unless defined before
+/// the first include) of trivially copyable elements, whose size divides
+/// 16, into a segmented range, the pieces are written with non-temporal
+/// stores (x86-64), which do not read the destination into the cache
+/// first; one store fence ends the call. The results are the same.
 /// \blockpath
 /// \nothrowown If an assignment throws, the elements before it hold `value`.
 template <class It, class S, class T>

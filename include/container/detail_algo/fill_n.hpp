@@ -28,6 +28,28 @@ fill_n_scan(It first, It last, Size n, const T& value, segmented_iterator_tag se
     return generate_n_scan(first, last, n, g, seg, cat);
 }
 
+// The counted walk of a fill, with a second instantiation only where it
+// can store past the cache (fill_may_stream_over).
+template <class It, class Size, class T>
+TESSEL_CONTAINER_CONSTEXPR inline It fill_n_walk(It first, Size n, const T& value,
+                                                 std::false_type) {
+    value_generator<T> g(value);
+    generate_op<value_generator<T>> op = {g};
+    return counted_walk(first, n, op);
+}
+
+template <class It, class Size, class T>
+TESSEL_CONTAINER_CONSTEXPR inline It fill_n_walk(It first, Size n, const T& value, std::true_type) {
+    if (!(n > 0) || !fill_streams<It, T>(n)) {
+        return fill_n_walk(first, n, value, std::false_type());
+    }
+    streamed_value<T> g(value);
+    generate_op<streamed_value<T>> op = {g};
+    const It last = counted_walk(first, n, op);
+    stream_fence();
+    return last;
+}
+
 } // namespace detail_algo
 
 /// \ingroup modifying
@@ -59,12 +81,14 @@ fill_n_scan(It first, It last, Size n, const T& value, segmented_iterator_tag se
 /// elements as the count still asks for, worked out once per segment. Other
 /// iterators take the plain counted loop. There is no range form: the count
 /// is the range.
+/// \par Long calls
+/// As segmented_fill's, the count giving the length whatever the strength
+/// of `It`.
 /// \nothrowown If an assignment throws, the elements before it hold `value`.
 template <class It, class Size, class T>
 TESSEL_CONTAINER_CONSTEXPR inline It segmented_fill_n(It first, Size n, const T& value) {
-    detail_algo::value_generator<T> g(value);
-    detail_algo::generate_op<detail_algo::value_generator<T>> op = {g};
-    return detail_algo::counted_walk(first, detail_algo::as_count(n), op);
+    return detail_algo::fill_n_walk(first, detail_algo::as_count(n), value,
+                                    detail_algo::fill_may_stream_over<It, T>());
 }
 
 // A call that fits no form above is refused with a message.

@@ -45,9 +45,18 @@ inline detail_algo::if_policy<P, It> segmented_for_each_n(P&& policy, It first, 
 
 /// \ingroup parallel
 /// \brief Assigns `value` to every element of `[first, last)` under `policy`.
+///
+/// Non-temporal stores as for segmented_fill, chosen on the length of the
+/// whole range: every task's part then takes them.
 template <class P, class It, class T>
 inline detail_algo::if_policy<P> segmented_fill(P&&, It first, It last, const T& value) {
-    detail_algo::each_run<P>(first, last, [&value](It b, It e) { segmented_fill(b, e, value); });
+    // Past the cache or not by the whole range's size: a task's part is
+    // shorter. Not const: where it is a constant, clang warns of its capture.
+    bool stream = detail_algo::fill_streams<It, T>(detail_algo::known_length(first, last));
+    detail_algo::each_run<P>(first, last, [&value, stream](It b, It e) {
+        detail_algo::fill_with(b, e, value, typename detail_algo::segmentation_of<It>::type(),
+                               typename detail_algo::category_of<It>::type(), stream);
+    });
 }
 
 /// \ingroup parallel
@@ -100,11 +109,18 @@ inline detail_algo::if_policy<P> segmented_replace_if(P&&, It first, It last, Pr
 /// \ingroup parallel
 /// \brief Copies `[first, last)` to the output at `result` under `policy`;
 /// the ranges must not overlap.
+///
+/// Non-temporal stores as for segmented_copy, chosen on the length of the
+/// whole range: every task's part then takes them.
 /// \return The end of the output.
 template <class P, class It, class Out>
 inline detail_algo::if_policy<P, Out> segmented_copy(P&&, It first, It last, Out result) {
-    return detail_algo::each_run2<P>(first, last, result,
-                                     [](It b, It e, Out o) { return segmented_copy(b, e, o); });
+    // Past the cache or not by the whole range's size (see segmented_fill).
+    bool stream =
+        detail_algo::transfer_streams<false, It, Out>(detail_algo::known_length(first, last));
+    return detail_algo::each_run2<P>(first, last, result, [stream](It b, It e, Out o) {
+        return detail_algo::transfer_walk<false>(b, e, o, stream);
+    });
 }
 
 /// \ingroup parallel
@@ -120,12 +136,16 @@ inline detail_algo::if_policy<P, Out> segmented_copy_n(P&& policy, It first, Siz
 
 /// \ingroup parallel
 /// \brief Moves `[first, last)` to the output at `result` under `policy`;
-/// the ranges must not overlap.
+/// the ranges must not overlap (non-temporal stores as for segmented_copy).
 /// \return The end of the output.
 template <class P, class It, class Out>
 inline detail_algo::if_policy<P, Out> segmented_move(P&&, It first, It last, Out result) {
-    return detail_algo::each_run2<P>(first, last, result,
-                                     [](It b, It e, Out o) { return segmented_move(b, e, o); });
+    // Past the cache or not by the whole range's size (see segmented_fill).
+    bool stream =
+        detail_algo::transfer_streams<true, It, Out>(detail_algo::known_length(first, last));
+    return detail_algo::each_run2<P>(first, last, result, [stream](It b, It e, Out o) {
+        return detail_algo::transfer_walk<true>(b, e, o, stream);
+    });
 }
 
 /// \ingroup parallel
