@@ -34,7 +34,9 @@
 /// part. The default is this library's measured crossover on a machine with
 /// a 32 MB last-level cache (the C library's own cache size query is not
 /// used: under a hypervisor it may report the host's). Define it before the
-/// first include to change it; 0 turns the non-temporal path off.
+/// first include to change it, to the same value in every translation unit
+/// of a program (the algorithms are inline functions); 0 turns the
+/// non-temporal path off.
 #ifndef TESSEL_CONTAINER_STREAM_BYTES
 #define TESSEL_CONTAINER_STREAM_BYTES (std::size_t(32) << 20)
 #endif
