@@ -7,7 +7,8 @@
 // A one-range row alg_X has name(), value(i) (the i-th element: values that
 // make the call visit the whole range) and run(f, l, n, out, path) over the
 // range [f, l) of n elements and a second container of the same kind (the
-// output of copy_if); path is lib_path or std_path. A lookup row is the same
+// output of copy_if); path is lib_path or std_path. An edit in place also has
+// prepare(f, l), to be called untimed before each run. A lookup row is the same
 // with `lookups` searches of random keys a call. A two-range row pair_X has
 // name() and run(f, l, n, out, out_l, path) over the source [f, l) of n
 // elements and the destination (or second source) [out, out_l) of as many.
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <numeric>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace bench_rows {
@@ -199,11 +201,12 @@ TESSEL_BENCH_ALG(find_end, int(i), tc::segmented_find_end(f, l, pattern, pattern
 TESSEL_BENCH_BACKWARD(find_last_if, tc::segmented_find_last_if(f, l, is_zero()), find_if, is_zero())
 
 // ---- the edits in place -------------------------------------------------
-// remove_if, unique and partition change their input: each call first gives
-// the range its values back, by the same segmented_generate on both paths
-// (a flat-speed store, timed with the edit), so that every call edits the
-// same input. reverse and rotate need no such step: their work does not
-// depend on the values.
+// remove_if, unique and partition change their input: such a row has a
+// prepare(f, l) that gives the range its values back (the same
+// segmented_generate for both paths), which the timing programs call before
+// every call and leave out of its time, so that every call edits the same
+// input and only the edit is timed. reverse and rotate need no such step:
+// their work does not depend on the values.
 struct parity_gen {
     int i = 0;
     int operator()() { return i++ & 1; }
@@ -217,16 +220,19 @@ struct pairs_gen {
         static const char* name() { return #NAME; }                                                \
         static int value(std::size_t i) { return VALUE; }                                          \
         template <class It>                                                                        \
+        static void prepare(It f, It l) {                                                          \
+            tc::segmented_generate(f, l, GEN());                                                   \
+            clobber();                                                                             \
+        }                                                                                          \
+        template <class It>                                                                        \
         static void run(It f, It l, std::size_t n, It, lib_path) {                                 \
             (void)n;                                                                               \
-            tc::segmented_generate(f, l, GEN());                                                   \
             keep(LIB_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
         template <class It>                                                                        \
         static void run(It f, It l, std::size_t n, It, std_path) {                                 \
             (void)n;                                                                               \
-            tc::segmented_generate(f, l, GEN());                                                   \
             keep(STD_CALL);                                                                        \
             clobber();                                                                             \
         }                                                                                          \
@@ -571,6 +577,14 @@ template <>
 struct row_allocates<alg_erase> : std::true_type {};
 template <>
 struct row_allocates<alg_erase_if> : std::true_type {};
+
+// Whether a row has prepare(f, l): its input to be restored, untimed,
+// before every call.
+template <class Row, class = void>
+struct row_has_prepare : std::false_type {};
+template <class Row>
+struct row_has_prepare<Row, decltype(Row::prepare(std::declval<int*>(), std::declval<int*>()))>
+    : std::true_type {};
 
 template <class Row>
 struct row {

@@ -22,6 +22,7 @@ typedef std::chrono::steady_clock clock_type;
 // by the row), a second container for outputs, and a call.
 template <class Row, class C>
 struct one_range_calls {
+    typedef Row row_type;
     C in, out;
     explicit one_range_calls(std::size_t n) : in(n), out(n) {
         std::size_t i = 0;
@@ -29,6 +30,8 @@ struct one_range_calls {
             x = Row::value(i++);
         }
     }
+    // An edit row's restore of the whole input (untimed).
+    void prepare() { Row::prepare(in.begin(), in.end()); }
     template <class Path>
     void call(std::size_t n, Path p) {
         Row::run(in.begin(), in.end(), n, out.begin(), p);
@@ -49,6 +52,7 @@ struct one_range_calls {
 // same values (the comparisons run to the end).
 template <class Row, class C>
 struct two_range_calls {
+    typedef Row row_type;
     C in, out;
     explicit two_range_calls(std::size_t n) : in(n), out(n) {
         std::size_t i = 0;
@@ -75,6 +79,7 @@ struct two_range_calls {
 // The erase helpers' rows: a whole container, erased and refilled.
 template <class Row, class C>
 struct container_calls {
+    typedef Row row_type;
     C in;
     explicit container_calls(std::size_t n) : in(n) {
         std::size_t i = 0;
@@ -103,10 +108,47 @@ __attribute__((noinline)) double time_calls(F f) {
     return elapsed / double(calls);
 }
 
-// Seconds per call of the whole range.
+// Seconds per call of f(), each after an untimed prepare(): every call timed
+// on its own (the clock read just around it; its 20-50 ns against 0.2-1 ms a
+// call at N = 1M) and summed over at least 2 ms of calls.
+template <class P, class F>
+__attribute__((noinline)) double time_prepared_calls(P prepare, F f) {
+    prepare();
+    f();
+    long calls = 0;
+    double timed = 0;
+    do {
+        prepare();
+        const clock_type::time_point t0 = clock_type::now();
+        f();
+        timed += std::chrono::duration<double>(clock_type::now() - t0).count();
+        ++calls;
+    } while (timed < 2e-3 || calls < 2);
+    return timed / double(calls);
+}
+
+// Seconds per call of the whole range; a row with a prepare step has its
+// input restored before each call, out of the time.
 template <class Calls, class Path>
 double time_calls(Calls& c, std::size_t n, Path p) {
-    return time_calls([&c, n, p] { c.call(n, p); });
+    if constexpr (row_has_prepare<typename Calls::row_type>::value) {
+        return time_prepared_calls([&c] { c.prepare(); }, [&c, n, p] { c.call(n, p); });
+    } else {
+        return time_calls([&c, n, p] { c.call(n, p); });
+    }
+}
+
+// Seconds per pass of the call over every piece of the range (as
+// call_pieces); a row with a prepare step has the whole input restored
+// before each pass, out of the time.
+template <class Calls, class Path>
+double time_pieces(Calls& c, std::size_t n, std::size_t piece, Path p) {
+    if constexpr (row_has_prepare<typename Calls::row_type>::value) {
+        return time_prepared_calls([&c] { c.prepare(); },
+                                   [&c, n, piece, p] { c.call_pieces(n, piece, p); });
+    } else {
+        return time_calls([&c, n, piece, p] { c.call_pieces(n, piece, p); });
+    }
 }
 
 inline double median(std::vector<double> v) {

@@ -38,8 +38,7 @@ struct floor_table {
             std::vector<double> ratio;
             for (int r = 0; r != repetitions; ++r) {
                 const double f0 = time_calls(c, n, std_path());
-                const double p =
-                    time_calls([&c, this, piece] { c.call_pieces(n, piece, std_path()); });
+                const double p = time_pieces(c, n, piece, std_path());
                 const double f1 = time_calls(c, n, std_path());
                 ratio.push_back(p / ((f0 + f1) / 2));
             }

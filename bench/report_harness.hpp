@@ -153,6 +153,12 @@ inline double seconds_since(bench_clock::time_point t0) {
     return std::chrono::duration<double>(bench_clock::now() - t0).count();
 }
 
+// An edit row's restore of its input (untimed), out of line as the call is.
+template <class Alg, class It>
+__attribute__((noinline)) void prepare_once(It f, It l) {
+    Alg::prepare(f, l);
+}
+
 // The containers of one kind and size that the timed runs use, an input
 // and an output. They are all built before any timing, one after another,
 // and kept: the blocks of every container then lie in memory as those of a
@@ -200,13 +206,47 @@ double seconds_per_call(Call call) {
     return elapsed / double(calls);
 }
 
+// The same for a row with a prepare step: prepare() before every call, out
+// of the time; each call timed on its own (the clock read just around it)
+// and the times summed over at least a millisecond of calls. Reading the
+// clock costs about 20-50 ns, against 0.2-1 ms a call at N = 1M.
+template <class Prepare, class Call>
+double seconds_per_prepared_call(Prepare prepare, Call call) {
+    prepare();
+    call(); // warm
+    long calls = 0;
+    double timed = 0;
+    do {
+        prepare();
+        const bench_clock::time_point t0 = bench_clock::now();
+        call();
+        timed += seconds_since(t0);
+        ++calls;
+    } while (timed < 1e-3 || calls < 2);
+    return timed / double(calls);
+}
+
+// seconds_per_call of call() over [f, l), or seconds_per_prepared_call where
+// the row restores its input first.
+template <class Alg, class It, class Call>
+double seconds_per_row_call(It f, It l, Call call) {
+    if constexpr (row_has_prepare<Alg>::value) {
+        return seconds_per_prepared_call([f, l] { prepare_once<Alg, It>(f, l); }, call);
+    } else {
+        (void)f;
+        (void)l;
+        return seconds_per_call(call);
+    }
+}
+
 template <class Alg>
 double flat_seconds_per_call(std::size_t n) {
     typedef tc::vector<int>::iterator it;
     tc::vector<int>& in = flat_reference<Alg>(n);
     tc::vector<int>& out = *shared_containers<flat_vector>(n).second; // copy_if's output
-    return seconds_per_call(
-        [&] { run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin()); });
+    return seconds_per_row_call<Alg>(in.begin(), in.end(), [&] {
+        run_once<Alg, it, lib_path>(in.begin(), in.end(), n, out.begin());
+    });
 }
 
 // The standard algorithm over the same containers, timed next to the
@@ -241,24 +281,21 @@ struct std_reference<Alg, Cont, Path, true> {
     template <class C>
     static double seconds(C* in, C* out, std::size_t n) {
         typedef typename C::iterator it;
-        return seconds_per_call(
-            [&] { run_once<Alg, it, std_path>(in->begin(), in->end(), n, out->begin()); });
+        return seconds_per_row_call<Alg>(in->begin(), in->end(), [&] {
+            run_once<Alg, it, std_path>(in->begin(), in->end(), n, out->begin());
+        });
     }
 };
 
-// The timed loop of one repetition, call() a call, between the flat
-// reference flat() and the standard algorithm beside it beside() (0 where
-// there is none), each timed just before and just after; the counters as
-// described below.
-template <class Flat, class Beside, class Call>
-void time_paired(benchmark::State& st, std::size_t n, Flat flat, Beside beside, Call call) {
+// One repetition: the flat reference flat() and the standard algorithm
+// beside it beside() (0 where there is none), each timed just before and
+// just after the row's timed loop loop() (its seconds per call); the
+// counters as described below.
+template <class Flat, class Beside, class Loop>
+void paired_counters(benchmark::State& st, std::size_t n, Flat flat, Beside beside, Loop loop) {
     const double ref_before = flat();
     const double std_before = beside();
-    const bench_clock::time_point t0 = bench_clock::now();
-    for (auto _ : st) {
-        call();
-    }
-    const double own = seconds_since(t0) / double(st.iterations());
+    const double own = loop();
     const double std_after = beside();
     const double ref_after = flat();
     st.counters["ratio"] = own / ((ref_before + ref_after) / 2);
@@ -266,6 +303,39 @@ void time_paired(benchmark::State& st, std::size_t n, Flat flat, Beside beside, 
         st.counters["vs_std"] = own / ((std_before + std_after) / 2);
     }
     st.SetItemsProcessed(std::int64_t(st.iterations()) * std::int64_t(n));
+}
+
+// The timed loop of one repetition, call() a call, between the references.
+template <class Flat, class Beside, class Call>
+void time_paired(benchmark::State& st, std::size_t n, Flat flat, Beside beside, Call call) {
+    paired_counters(st, n, flat, beside, [&st, &call] {
+        const bench_clock::time_point t0 = bench_clock::now();
+        for (auto _ : st) {
+            call();
+        }
+        return seconds_since(t0) / double(st.iterations());
+    });
+}
+
+// time_paired for a row with a prepare step: prepare() before every call,
+// out of the time. Each call is timed on its own (the clock's 20-50 ns
+// against a call of 0.2-1 ms at N = 1M) and handed to Google Benchmark as
+// the iteration's manual time; the counters from the sum of those times.
+template <class Flat, class Beside, class Prepare, class Call>
+void time_paired_prepared(benchmark::State& st, std::size_t n, Flat flat, Beside beside,
+                          Prepare prepare, Call call) {
+    paired_counters(st, n, flat, beside, [&st, &prepare, &call] {
+        double timed = 0;
+        for (auto _ : st) {
+            prepare();
+            const bench_clock::time_point t0 = bench_clock::now();
+            call();
+            const double s = seconds_since(t0);
+            st.SetIterationTime(s);
+            timed += s;
+        }
+        return timed / double(st.iterations());
+    });
 }
 
 // One repetition: the variant's own timing (Google Benchmark's) and, as the
@@ -280,11 +350,21 @@ void bench_one(benchmark::State& st, std::size_t n) {
     typename Cont::type* out = cs.second;
     set_values(c->begin(), c->end(), &Alg::value);
     typedef typename Cont::type::iterator it;
-    run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); // warm
-    time_paired(
-        st, n, [n] { return flat_seconds_per_call<Alg>(n); },
-        [c, out, n] { return std_reference<Alg, Cont, Path>::seconds(c, out, n); },
-        [c, out, n] { run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); });
+    if constexpr (row_has_prepare<Alg>::value) {
+        prepare_once<Alg, it>(c->begin(), c->end());
+        run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); // warm
+        time_paired_prepared(
+            st, n, [n] { return flat_seconds_per_call<Alg>(n); },
+            [c, out, n] { return std_reference<Alg, Cont, Path>::seconds(c, out, n); },
+            [c] { prepare_once<Alg, it>(c->begin(), c->end()); },
+            [c, out, n] { run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); });
+    } else {
+        run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); // warm
+        time_paired(
+            st, n, [n] { return flat_seconds_per_call<Alg>(n); },
+            [c, out, n] { return std_reference<Alg, Cont, Path>::seconds(c, out, n); },
+            [c, out, n] { run_once<Alg, it, Path>(c->begin(), c->end(), n, out->begin()); });
+    }
 }
 
 // Runs every call once outside the timing, counting allocations.
@@ -293,6 +373,9 @@ unsigned long allocations_of_one_call(std::size_t n) {
     typename Cont::type* c = Cont::make(n);
     typename Cont::type* out = Cont::make(n);
     set_values(c->begin(), c->end(), &Alg::value);
+    if constexpr (row_has_prepare<Alg>::value) {
+        Alg::prepare(c->begin(), c->end());
+    }
     const unsigned long before = g_allocations;
     Alg::run(c->begin(), c->end(), n, out->begin(), Path());
     const unsigned long used = g_allocations - before;
@@ -314,8 +397,11 @@ void add(const char* variant_name, std::size_t n) {
     flat_reference<Alg>(n);
     const std::string name =
         std::string(Alg::name()) + "/" + variant_name + "/" + std::to_string(n);
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [n](benchmark::State& st) { bench_one<Alg, Cont, Path>(st, n); });
+    auto* const b = benchmark::RegisterBenchmark(
+        name.c_str(), [n](benchmark::State& st) { bench_one<Alg, Cont, Path>(st, n); });
+    if (row_has_prepare<Alg>::value) {
+        b->UseManualTime(); // the calls' own times, without the restores
+    }
 }
 
 template <class Alg>
