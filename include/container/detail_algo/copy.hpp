@@ -148,6 +148,12 @@ struct transfer_backward_step {
     }
 };
 
+// Both take the paired walk's single loop over two segmented sides.
+template <bool Move>
+struct walks_in_lockstep<transfer_step<Move>> : std::true_type {};
+template <bool Move>
+struct walks_in_lockstep<transfer_backward_step<Move>> : std::true_type {};
+
 // Plain loop: a sentinel end or a single-pass source.
 template <bool Move, class It, class S, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out transfer_dispatch(It first, S last, Out result,
