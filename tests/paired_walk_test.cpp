@@ -130,8 +130,10 @@ std::ostream& operator<<(std::ostream& os, const piece& p) {
 }
 
 // Copies each piece and records it; stop_at ends the walk early there
-// (as a mismatch would), -1 never.
-struct forward_recorder {
+// (as a mismatch would), -1 never. Lockstep: the step asks for the single
+// loop over two segmented sides (as the copies do), else the nested walk.
+template <bool Lockstep>
+struct forward_recorder_of {
     std::vector<piece>* seen;
     int stop_at;
     template <class LA, class EA, class LB>
@@ -145,7 +147,8 @@ struct forward_recorder {
     }
 };
 
-struct backward_recorder {
+template <bool Lockstep>
+struct backward_recorder_of {
     std::vector<piece>* seen;
     template <class LA, class LB>
     LB operator()(LA a, LA ae, LB be) {
@@ -160,6 +163,24 @@ struct backward_recorder {
         return be;
     }
 };
+
+typedef forward_recorder_of<false> forward_recorder;
+typedef backward_recorder_of<false> backward_recorder;
+
+} // namespace
+
+namespace tessel {
+namespace container {
+namespace detail_algo {
+template <>
+struct walks_in_lockstep<forward_recorder_of<true>> : std::true_type {};
+template <>
+struct walks_in_lockstep<backward_recorder_of<true>> : std::true_type {};
+} // namespace detail_algo
+} // namespace container
+} // namespace tessel
+
+namespace {
 
 // Segment sizes into a seg_vector whose elements are 0, 1, 2, ...
 seg_vector<int> numbered(const sizes& s) {
@@ -224,15 +245,15 @@ const boundary_case cases[] = {
 
 class paired_walk_pieces : public ::testing::TestWithParam<boundary_case> {};
 
-TEST_P(paired_walk_pieces, forward_in_order_and_positions_handed_back) {
-    const boundary_case& c = GetParam();
+template <class Recorder>
+void check_forward(const boundary_case& c) {
     seg_vector<int> a = numbered(c.first);
     seg_vector<int> b = zeros(c.second);
     const auto f1 = std::next(a.begin(), static_cast<long>(c.from1));
     const auto l1 = std::next(f1, static_cast<long>(c.length));
     const auto f2 = std::next(b.begin(), static_cast<long>(c.from2));
     std::vector<piece> seen;
-    forward_recorder step = {&seen, -1};
+    Recorder step = {&seen, -1};
     const auto r = da::paired_walk(f1, l1, f2, da::unbounded(), step);
     std::vector<piece> expected;
     int start = static_cast<int>(c.from1);
@@ -250,15 +271,15 @@ TEST_P(paired_walk_pieces, forward_in_order_and_positions_handed_back) {
     }
 }
 
-TEST_P(paired_walk_pieces, backward_is_the_same_pieces_from_the_back) {
-    const boundary_case& c = GetParam();
+template <class Recorder>
+void check_backward(const boundary_case& c) {
     seg_vector<int> a = numbered(c.first);
     seg_vector<int> b = zeros(c.second);
     const auto f1 = std::next(a.begin(), static_cast<long>(c.from1));
     const auto l1 = std::next(f1, static_cast<long>(c.length));
     const auto l2 = std::next(b.begin(), static_cast<long>(c.from2 + c.length));
     std::vector<piece> seen;
-    backward_recorder step = {&seen};
+    Recorder step = {&seen};
     const auto r = da::paired_walk_backward(f1, l1, da::unbounded(), l2, step);
     std::vector<piece> expected;
     int start = static_cast<int>(c.from1 + c.length);
@@ -273,14 +294,14 @@ TEST_P(paired_walk_pieces, backward_is_the_same_pieces_from_the_back) {
 
 // The sides swapped: the intersection is symmetric, so the same lengths,
 // now read off the second table column as the first side.
-TEST_P(paired_walk_pieces, sides_swapped_give_the_same_lengths) {
-    const boundary_case& c = GetParam();
+template <class Recorder>
+void check_swapped(const boundary_case& c) {
     seg_vector<int> a = numbered(c.second);
     seg_vector<int> b = zeros(c.first);
     const auto f1 = std::next(a.begin(), static_cast<long>(c.from2));
     const auto l1 = std::next(f1, static_cast<long>(c.length));
     std::vector<piece> seen;
-    forward_recorder step = {&seen, -1};
+    Recorder step = {&seen, -1};
     da::paired_walk(f1, l1, std::next(b.begin(), static_cast<long>(c.from1)), da::unbounded(),
                     step);
     std::vector<int> lengths;
@@ -288,6 +309,22 @@ TEST_P(paired_walk_pieces, sides_swapped_give_the_same_lengths) {
         lengths.push_back(p.length);
     }
     EXPECT_EQ(c.forward, lengths) << c.what;
+}
+
+// Each check over both shapes of the walk: the nested one and the single loop.
+TEST_P(paired_walk_pieces, forward_in_order_and_positions_handed_back) {
+    check_forward<forward_recorder>(GetParam());
+    check_forward<forward_recorder_of<true>>(GetParam());
+}
+
+TEST_P(paired_walk_pieces, backward_is_the_same_pieces_from_the_back) {
+    check_backward<backward_recorder>(GetParam());
+    check_backward<backward_recorder_of<true>>(GetParam());
+}
+
+TEST_P(paired_walk_pieces, sides_swapped_give_the_same_lengths) {
+    check_swapped<forward_recorder>(GetParam());
+    check_swapped<forward_recorder_of<true>>(GetParam());
 }
 
 // A case prints as its description (in failure messages and test lists).
@@ -356,11 +393,12 @@ TEST(paired_walk, nested_side_recurses) {
 }
 
 // A step that stops ends the walk there; both positions point at the place.
-TEST(paired_walk, early_exit_ends_the_walk_where_the_step_stopped) {
+template <bool Lockstep>
+void early_exit_ends_the_walk_where_the_step_stopped() {
     seg_vector<int> a = numbered({3, 0, 2, 4});
     seg_vector<int> b = zeros({2, 0, 0, 5, 2});
     std::vector<piece> seen;
-    forward_recorder step = {&seen, 4};
+    forward_recorder_of<Lockstep> step = {&seen, 4};
     const auto r =
         da::paired_walk(a.begin(), std::next(a.begin(), 9), b.begin(), da::unbounded(), step);
     EXPECT_EQ((std::vector<piece>{{0, 2}, {2, 1}, {3, 1}}), seen);
@@ -368,14 +406,20 @@ TEST(paired_walk, early_exit_ends_the_walk_where_the_step_stopped) {
     EXPECT_EQ(4, index_in(b.begin(), r.second, b.end()));
 }
 
+TEST(paired_walk, early_exit_ends_the_walk_where_the_step_stopped) {
+    early_exit_ends_the_walk_where_the_step_stopped<false>();
+    early_exit_ends_the_walk_where_the_step_stopped<true>();
+}
+
 // A destination that ends exactly where the copy does, at the end of its
 // last block: the walk never looks at a block past it, forward or backward.
-TEST(paired_walk, never_steps_past_the_room_it_was_given) {
+template <bool Lockstep>
+void never_steps_past_the_room_it_was_given() {
     guarded_blocks out;
     out.blocks = {{0, 0}, {0, 0, 0}, {0}};
     seg_vector<int> a = numbered({1, 5});
     std::vector<piece> seen;
-    forward_recorder step = {&seen, -1};
+    forward_recorder_of<Lockstep> step = {&seen, -1};
     const guarded_iterator first = {guarded_segment{&out, 0}, 0};
     const auto r =
         da::paired_walk(a.begin(), std::next(a.begin(), 6), first, da::unbounded(), step);
@@ -387,7 +431,7 @@ TEST(paired_walk, never_steps_past_the_room_it_was_given) {
 
     // Backward: the destination starts exactly at its first block.
     seen.clear();
-    backward_recorder back = {&seen};
+    backward_recorder_of<Lockstep> back = {&seen};
     guarded_blocks in;
     in.blocks = {{0, 1}, {2, 3, 4}};
     const guarded_iterator from = {guarded_segment{&in, 0}, 0};
@@ -405,13 +449,19 @@ TEST(paired_walk, never_steps_past_the_room_it_was_given) {
     EXPECT_EQ(3, dst.blocks[1][2]);
 }
 
+TEST(paired_walk, never_steps_past_the_room_it_was_given) {
+    never_steps_past_the_room_it_was_given<false>();
+    never_steps_past_the_room_it_was_given<true>();
+}
+
 // A second side with an end: the walk stops where it runs out, and the
 // first side's position says how far it got.
-TEST(paired_walk, bounded_second_side_stops_the_walk) {
+template <bool Lockstep>
+void bounded_second_side_stops_the_walk() {
     seg_vector<int> a = numbered({3, 3});
     seg_vector<int> b = zeros({2, 0, 2, 6});
     std::vector<piece> seen;
-    forward_recorder step = {&seen, -1};
+    forward_recorder_of<Lockstep> step = {&seen, -1};
     const auto r = da::paired_walk(a.begin(), std::next(a.begin(), 6), b.begin(),
                                    std::next(b.begin(), 4), step);
     EXPECT_EQ((std::vector<piece>{{0, 2}, {2, 1}, {3, 1}}), seen);
@@ -419,12 +469,17 @@ TEST(paired_walk, bounded_second_side_stops_the_walk) {
     EXPECT_TRUE(r.second == std::next(b.begin(), 4));
 
     seen.clear();
-    backward_recorder back = {&seen};
+    backward_recorder_of<Lockstep> back = {&seen};
     const auto rb = da::paired_walk_backward(
         a.begin(), std::next(a.begin(), 6), std::next(b.begin(), 1), std::next(b.begin(), 4), back);
     EXPECT_EQ((std::vector<piece>{{4, 2}, {3, 1}}), seen);
     EXPECT_EQ(3, *rb.first);
     EXPECT_TRUE(rb.second == std::next(b.begin(), 1));
+}
+
+TEST(paired_walk, bounded_second_side_stops_the_walk) {
+    bounded_second_side_stops_the_walk<false>();
+    bounded_second_side_stops_the_walk<true>();
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // the protocol's laws at every position of deques grown and shrunk from both
 // ends, for elements of 1, 4, 8 and 40 bytes and one larger than a block,
 // and a few entry points against the standard algorithms over sub-ranges
-// that start and end on, next to and away from block boundaries. Positions
+// that start and end on, next to and away from block boundaries (the copies,
+// the shift and mismatch with both sides deques). Positions
 // are compared as indices, and every returned iterator is stepped and
 // dereferenced afterwards, which needs its block fields right.
 #include <container/adapters/std_deque.hpp>
@@ -309,6 +310,9 @@ TYPED_TEST(StdDeque, ValueInitialisedIteratorsComposeToThemselves) {
     EXPECT_TRUE(tr::compose(tr::segment(none), tr::local(none)) == none);
     EXPECT_TRUE(tc::segmented_find_last_if(none, none, [](const TypeParam&) { return true; }) ==
                 none);
+    // Nothing to copy: the output, which names no block either, is not looked at.
+    EXPECT_TRUE(tc::segmented_copy(none, none, none) == none);
+    EXPECT_TRUE(tc::segmented_copy_backward(none, none, none) == none);
 }
 
 #endif
@@ -363,6 +367,47 @@ TYPED_TEST(StdDeque, EntryPointsMatchTheStandardAlgorithmsOnEverySubRange) {
                 const It out_end = tc::segmented_copy_if(first, last, out.begin(), divisible);
                 EXPECT_TRUE(is_position(out, out_end, want.size()));
                 EXPECT_TRUE(std::equal(want.begin(), want.end(), out.begin()));
+
+                // Both sides walked block by block: forward into a deque
+                // that starts mid-block, backward to its end, a shift within
+                // the range itself (source and destination in one deque),
+                // and a comparison that stops at the last element.
+                std::deque<T> copied = build<T>(mid_block_start);
+                copied.resize(std::max(copied.size(), hi - lo));
+                std::deque<T> want_copied = copied;
+                std::copy(first, last, want_copied.begin());
+                EXPECT_TRUE(
+                    is_position(copied, tc::segmented_copy(first, last, copied.begin()), hi - lo));
+                EXPECT_TRUE(copied == want_copied);
+                std::deque<T> back = build<T>(mid_block_start), want_back = back;
+                back.resize(std::max(back.size(), hi - lo));
+                want_back.resize(back.size());
+                std::copy_backward(first, last, want_back.end());
+                EXPECT_TRUE(is_position(back, tc::segmented_copy_backward(first, last, back.end()),
+                                        back.size() - (hi - lo)));
+                EXPECT_TRUE(back == want_back);
+                std::deque<T> shifted = d, want_shifted = d;
+                const std::size_t by = (hi - lo) / 3 + 1;
+                const std::size_t moved_end = hi - lo > by ? hi - by : lo;
+                if (moved_end != lo) { // the shift as a copy toward the front
+                    std::copy(at(want_shifted.begin(), lo + by), at(want_shifted.begin(), hi),
+                              at(want_shifted.begin(), lo));
+                }
+                EXPECT_TRUE(is_position(shifted,
+                                        tc::segmented_shift_left(at(shifted.begin(), lo),
+                                                                 at(shifted.begin(), hi),
+                                                                 static_cast<std::ptrdiff_t>(by)),
+                                        moved_end));
+                EXPECT_TRUE(std::equal(at(shifted.begin(), lo), at(shifted.begin(), moved_end),
+                                       at(want_shifted.begin(), lo)));
+                if (hi > lo) {
+                    std::deque<T> other = copied;
+                    T& changed = *at(other.begin(), hi - lo - 1);
+                    changed = E::make(E::key(changed) + 1);
+                    const auto m = tc::segmented_mismatch(first, last, other.begin());
+                    EXPECT_TRUE(is_position(d, m.first, hi - 1));
+                    EXPECT_TRUE(is_position(other, m.second, hi - lo - 1));
+                }
 
                 std::deque<T> filled = d, want_filled = d;
                 const T v = E::make(-7);

@@ -9,6 +9,7 @@
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/kernels/force_inline.hpp>
 #include <container/detail_algo/kernels/memory_primitives.hpp>
 #include <container/detail_algo/kernels/streaming_stores.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
@@ -82,9 +83,9 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::true_t
     // One element is assigned: the destination may be a base-class
     // subobject whose tail padding a derived class uses, which memmove
     // would overwrite. Two or more are elements of an array, whole objects.
-    if (n == 1) {
-        *b = transfer<Move>::from(a);
-    } else if (n != 0) { // no pointer arithmetic on a null (empty) piece
+    // The memmove is the path that falls through (no pointer arithmetic on
+    // a null, empty piece).
+    if (TESSEL_CONTAINER_LIKELY(n > 1)) {
         typedef typename std::iterator_traits<LB>::value_type T;
         const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(T);
         if (Stream::value) {
@@ -94,6 +95,8 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run(LA a, LA ae, LB b, std::true_t
         } else {
             TESSEL_CONTAINER_MEMMOVE(raw_pointer<LB>::get(b), raw_pointer<LA>::get(a), bytes);
         }
+    } else if (n == 1) {
+        *b = transfer<Move>::from(a);
     }
     return b + n;
 }
@@ -116,14 +119,14 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, s
         return transfer_run_backward<Move>(a, ae, be, std::false_type());
     }
     const std::ptrdiff_t n = ae - a;
-    if (n == 1) { // a lone element may be a base-class subobject (see transfer_run)
-        --be;
-        *be = transfer<Move>::from(a);
-    } else if (n != 0) {
+    if (TESSEL_CONTAINER_LIKELY(n > 1)) {
         typedef typename std::iterator_traits<LB>::value_type T;
         be = be - n;
         TESSEL_CONTAINER_MEMMOVE(raw_pointer<LB>::get(be), raw_pointer<LA>::get(a),
                                  static_cast<std::size_t>(n) * sizeof(T));
+    } else if (n == 1) { // a lone element may be a base-class subobject (see transfer_run)
+        --be;
+        *be = transfer<Move>::from(a);
     }
     return be;
 }
@@ -189,6 +192,13 @@ struct transfer_backward_step {
         return transfer_run_backward<Move>(a, ae, be, transfer_by_memmove<LA, LB, Move>());
     }
 };
+
+// Both (streamed or not) take the paired walk's single loop over two
+// segmented sides.
+template <bool Move, bool Stream>
+struct walks_in_lockstep<transfer_step<Move, Stream>> : std::true_type {};
+template <bool Move>
+struct walks_in_lockstep<transfer_backward_step<Move>> : std::true_type {};
 
 } // namespace detail_algo
 } // namespace container

@@ -15,4 +15,13 @@
 #define TESSEL_CONTAINER_FORCE_INLINE
 #endif
 
+// TESSEL_CONTAINER_LIKELY(c): c is the common case, laid out as the path
+// that falls through (a memmove piece rather than a lone element: clang
+// otherwise put the element's store in line and jumped to every memmove).
+#if defined(__GNUC__) || defined(__clang__)
+#define TESSEL_CONTAINER_LIKELY(c) __builtin_expect(!!(c), 1)
+#else
+#define TESSEL_CONTAINER_LIKELY(c) (c)
+#endif
+
 #endif

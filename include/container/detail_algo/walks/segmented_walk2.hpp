@@ -14,6 +14,9 @@
 //                          taking as much of the first side as it has room
 //   both flat              one piece: step(a, ae, b), where [a, ae) is the
 //                          part of the first side that the second has room for
+//   both segmented, pieces the first side's segments in order, as above, in
+//   random access, a step  one loop that keeps the second side's position as
+//   that asks for it       segment and local from piece to piece
 //
 // A nested side recurses: the piece of a segment whose local iterator is
 // itself segmented is walked again one level down. A step returns where it
@@ -27,7 +30,9 @@
 // first side from ea back to a, the second from its end eb back, without a
 // lower bound or down to one; its step, step(a, ae, be), handles the run
 // [a, ae) ending at be and returns where that run starts on the second side.
-// A segmented side whose segments do not step back is walked flat.
+// A segmented side whose segments do not step back is walked flat; two
+// sides segmented one level deep with random-access pieces take the mirror
+// image of the forward walk's single loop.
 //
 // The reversed walk (reverse_copy) reads the first side from ea back to a
 // and writes the second side from b forward, without an end: the first
@@ -213,12 +218,104 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_on(A a, A ea, B b, B 
     return step(a, ae, b);
 }
 
+// Whether a step takes paired_walk_lockstep where both sides allow it: the
+// copies and moves do (copy.hpp). Other steps keep the nested walk, which
+// measured faster for them: with g++ -O3 exclusive_scan over 128-int blocks
+// ran at 1.6 x flat in the single loop, 1.02 x in the nested one.
+template <class Step>
+struct walks_in_lockstep : std::false_type {};
+
+// Whether both sides are segmented one level deep with random-access
+// pieces: then paired_walk_lockstep walks the intersection of the two
+// segmentations in one function.
+template <class A, class B, bool = (is_segmented_tag<A>::value && is_segmented_tag<B>::value)>
+struct lockstep_sides : std::false_type {};
+
+template <class A, class B>
+struct lockstep_sides<A, B, true>
+    : std::integral_constant<
+          bool,
+          !is_segmented_tag<typename segmented_iterator_traits<A>::local_iterator>::value &&
+              !is_segmented_tag<typename segmented_iterator_traits<B>::local_iterator>::value &&
+              both_random_access<typename segmented_iterator_traits<A>::local_iterator,
+                                 typename segmented_iterator_traits<B>::local_iterator>::value> {};
+
+// The first side's segments in order, each against the second side's
+// segments from where the previous one left it, as the walk above does, but
+// with the second side's position kept as segment and local throughout and
+// composed once at the end (the walk above composes it after every segment
+// of the first side and takes it apart again for the next). Each piece is
+// as long as the shorter of the two rooms left; the second side's next
+// segment is entered only while the first side has elements left.
+template <class A, class B, class EB, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_lockstep(A a, A ea, B b, EB eb,
+                                                                    Step& step) {
+    typedef segmented_iterator_traits<A> ta;
+    typedef segmented_iterator_traits<B> tb;
+    typedef second_bound<tb, EB> bound;
+    typedef typename ta::local_iterator LA;
+    typedef typename tb::local_iterator LB;
+    typedef typename std::iterator_traits<LA>::difference_type DA;
+    if (a == ea) { // nothing to walk: not a look at the second side's segments
+        return make_segduo(a, b);
+    }
+    typename ta::segment_iterator s = ta::segment(a);
+    const typename ta::segment_iterator sl = ta::segment(ea);
+    typename tb::segment_iterator t = tb::segment(b);
+    LA p = ta::local(a);
+    LB q = tb::local(b);
+    LB qe = bound::end(t, eb);
+    for (;;) {
+        const LA e = s == sl ? ta::local(ea) : ta::end(s);
+        while (p != e) {
+            while (q == qe) { // past the second side's empty segments too
+                if (bound::last(t, eb)) {
+                    return make_segduo(ta::compose(s, p), tb::compose(t, q));
+                }
+                ++t;
+                q = tb::begin(t);
+                qe = bound::end(t, eb);
+            }
+            const DA room = static_cast<DA>(qe - q);
+            const LA pn = e - p < room ? e : p + room;
+            const segduo<LA, LB> r = step(p, pn, q);
+            p = r.first;
+            q = r.second;
+            if (p != pn) { // the step stopped
+                return make_segduo(ta::compose(s, p), tb::compose(t, q));
+            }
+        }
+        if (s == sl) {
+            return make_segduo(ta::compose(s, p), tb::compose(t, q));
+        }
+        ++s;
+        p = ta::begin(s);
+    }
+}
+
+template <class A, class B, class Step>
+struct takes_lockstep
+    : std::integral_constant<bool, lockstep_sides<A, B>::value && walks_in_lockstep<Step>::value> {
+};
+
+template <class A, class B, class EB, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_shape(A a, A ea, B b, EB eb, Step& step,
+                                                                 std::true_type) {
+    return paired_walk_lockstep(a, ea, b, eb, step);
+}
+
+template <class A, class B, class EB, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_shape(A a, A ea, B b, EB eb, Step& step,
+                                                                 std::false_type) {
+    return paired_walk_on(a, ea, b, eb, step, typename segmentation_of<A>::type(),
+                          typename segmentation_of<B>::type());
+}
+
 // The walk over [a, ea) and b (to eb, or unbounded); returns where both
 // sides stopped.
 template <class A, class B, class EB, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk(A a, A ea, B b, EB eb, Step& step) {
-    return paired_walk_on(a, ea, b, eb, step, typename segmentation_of<A>::type(),
-                          typename segmentation_of<B>::type());
+    return paired_walk_shape(a, ea, b, eb, step, takes_lockstep<A, B, Step>());
 }
 
 // Whether two bounded sides [It1, S1) and [It2, S2) both take the walk.
@@ -341,13 +438,88 @@ paired_walk_backward_on(A a, A ea, B b, B eb, Step& step, non_segmented_iterator
     return make_segduo(as, step(as, ea, eb));
 }
 
+// Both sides segmented for the backward walk, one level deep with
+// random-access pieces: paired_walk_backward_lockstep.
+template <class It>
+struct segmented_backward
+    : std::is_same<typename backward_segmentation<It>::type, segmented_iterator_tag> {};
+
+template <class A, class B, bool = (segmented_backward<A>::value && segmented_backward<B>::value)>
+struct backward_lockstep_sides : std::false_type {};
+
+template <class A, class B>
+struct backward_lockstep_sides<A, B, true> : lockstep_sides<A, B> {};
+
+// The mirror image of paired_walk_lockstep: the first side's segments from
+// the back, each against the second side's segments from where the previous
+// one left it, the second side's position kept as segment and local until
+// the end.
+template <class A, class EB, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_backward_lockstep(A a, A ea, EB b, B eb,
+                                                                             Step& step) {
+    typedef segmented_iterator_traits<A> ta;
+    typedef segmented_iterator_traits<B> tb;
+    typedef second_bound<tb, EB> bound;
+    typedef typename ta::local_iterator LA;
+    typedef typename tb::local_iterator LB;
+    typedef typename std::iterator_traits<LA>::difference_type DA;
+    if (a == ea) {
+        return make_segduo(ea, eb);
+    }
+    const typename ta::segment_iterator sf = ta::segment(a);
+    typename ta::segment_iterator s = ta::segment(ea);
+    typename tb::segment_iterator t = tb::segment(eb);
+    LA p = ta::local(ea);
+    LB q = tb::local(eb);
+    LB qb = bound::begin(t, b);
+    for (;;) {
+        const LA lo = s == sf ? ta::local(a) : ta::begin(s);
+        while (p != lo) {
+            while (q == qb) { // past the second side's empty segments too
+                if (bound::last(t, b)) {
+                    return make_segduo(ta::compose(s, p), tb::compose(t, q));
+                }
+                --t;
+                q = tb::end(t);
+                qb = bound::begin(t, b);
+            }
+            const DA room = static_cast<DA>(q - qb);
+            const LA pn = p - lo < room ? lo : p - room;
+            q = step(pn, p, q);
+            p = pn;
+        }
+        if (s == sf) {
+            return make_segduo(ta::compose(s, p), tb::compose(t, q));
+        }
+        --s;
+        p = ta::end(s);
+    }
+}
+
+template <class A, class B, class Step>
+struct takes_backward_lockstep
+    : std::integral_constant<bool, backward_lockstep_sides<A, B>::value &&
+                                       walks_in_lockstep<Step>::value> {};
+
+template <class A, class EB, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
+paired_walk_backward_shape(A a, A ea, EB b, B eb, Step& step, std::true_type) {
+    return paired_walk_backward_lockstep(a, ea, b, eb, step);
+}
+
+template <class A, class EB, class B, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B>
+paired_walk_backward_shape(A a, A ea, EB b, B eb, Step& step, std::false_type) {
+    return paired_walk_backward_on(a, ea, b, eb, step, typename backward_segmentation<A>::type(),
+                                   typename backward_segmentation<B>::type());
+}
+
 // The backward walk over [a, ea) and the second side ending at eb (down to
 // b, or unbounded); returns where both sides' runs start.
 template <class A, class EB, class B, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, B> paired_walk_backward(A a, A ea, EB b, B eb,
                                                                     Step& step) {
-    return paired_walk_backward_on(a, ea, b, eb, step, typename backward_segmentation<A>::type(),
-                                   typename backward_segmentation<B>::type());
+    return paired_walk_backward_shape(a, ea, b, eb, step, takes_backward_lockstep<A, B, Step>());
 }
 
 // ---------------------------------------------------------------- reversed
