@@ -169,7 +169,7 @@ inline void stream_fill(T* p, std::size_t n, const T& value) {
         }
         return;
     }
-    for (; (reinterpret_cast<address_bits>(p) & 63) != 0; --n, ++p) {
+    for (; (reinterpret_cast<address_bits>(p) & 15) != 0; --n, ++p) {
         *p = value;
     }
     unsigned char tile[16];
@@ -177,13 +177,21 @@ inline void stream_fill(T* p, std::size_t n, const T& value) {
         TESSEL_CONTAINER_MEMCPY(tile + k, static_cast<const void*>(&value), sizeof(T));
     }
     const stream_vector v = stream_load(tile);
-    const std::size_t line = 64 / sizeof(T);
+    const std::size_t per = 16 / sizeof(T), line = 64 / sizeof(T);
     unsigned char* to = reinterpret_cast<unsigned char*>(p);
+    // Whole 16-byte stores up to the line, not a loop of elements: clang
+    // vectorises that short loop with masks, slower than the stream it saves.
+    for (; (reinterpret_cast<address_bits>(to) & 63) != 0; n -= per, to += 16) {
+        TESSEL_CONTAINER_MEMCPY(to, tile, 16);
+    }
     for (; n >= line; n -= line, to += 64) {
         stream_store(to, v);
         stream_store(to + 16, v);
         stream_store(to + 32, v);
         stream_store(to + 48, v);
+    }
+    for (; n >= per; n -= per, to += 16) {
+        TESSEL_CONTAINER_MEMCPY(to, tile, 16);
     }
     for (p = reinterpret_cast<T*>(to); n != 0; --n, ++p) {
         *p = value;
