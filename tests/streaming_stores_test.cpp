@@ -124,9 +124,10 @@ TYPED_TEST(StreamingFill, IsThePlainLoopAtEveryAlignment) {
         lengths.push_back(n);
     }
     lengths.insert(lengths.end(), std::begin(long_lengths), std::end(long_lengths));
-    // Start offsets in bytes: every element position within 32 bytes, and
-    // for rgba every byte (its alignment is 1).
-    for (std::size_t off = 0; off < 32; off += alignof(T)) {
+    // Start offsets in bytes: every element position within a 64-byte line
+    // (the kernel streams whole lines only), and for rgba every byte (its
+    // alignment is 1).
+    for (std::size_t off = 0; off < 64; off += alignof(T)) {
         for (std::size_t n : lengths) {
             if (64 + off + n * sizeof(T) > buffer_size) {
                 continue;
