@@ -81,11 +81,8 @@ TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out resu
 template <class It, class Size, class Out>
 TESSEL_CONTAINER_CONSTEXPR inline Out copy_n_dispatch(It first, Size n, Out result,
                                                       std::true_type) {
-    // The end of the source: n elements on, found by the counted walk with
-    // nothing to do on the way (random access jumps, a segmented source
-    // counts whole segments off).
-    skip_op skip;
-    const It last = counted_walk(first, n, skip);
+    // The end of the source: n elements on.
+    const It last = detail_algo::advanced(first, n);
     return transfer_walk<false>(first, last, result, transfer_streams<false, It, Out>(n));
 }
 

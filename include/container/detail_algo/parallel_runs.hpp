@@ -304,13 +304,6 @@ inline T fold_runs(It first, It last, T init, Whole whole, Part part, Combine co
     });
 }
 
-// The position n elements after first (first itself for n <= 0).
-template <class It, class Size>
-inline It advanced(It first, Size n) {
-    skip_op skip;
-    return counted_walk(std::move(first), n, skip);
-}
-
 // A counted form: range(last) for last = first + n; returns last (first,
 // with nothing done, for n <= 0).
 template <class It, class Size, class Range>
@@ -318,7 +311,7 @@ inline It counted_range(It first, Size n, Range range) {
     if (!(n > 0)) {
         return first;
     }
-    const It last = advanced(first, n);
+    const It last = detail_algo::advanced(first, n);
     range(last);
     return last;
 }

@@ -126,7 +126,7 @@ inline Out filter_runs(It first, It last, Out result, Keep& keep) {
     run_positions<Out> out;
     out.push_back(result);
     for (std::size_t k = 0; k != runs; ++k) {
-        out.push_back(advanced(out.back(), counts[k]));
+        out.push_back(detail_algo::advanced(out.back(), counts[k]));
     }
     run_tasks(runs, [&](std::size_t k) {
         segmented_copy_if(split.at(k), split.at(k + 1), out[k], keep);

@@ -76,8 +76,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It ahead(It p, D d, std::true_type) {
 
 template <class It, class D>
 TESSEL_CONTAINER_CONSTEXPR inline It ahead(It p, D d, std::false_type) {
-    skip_op skip;
-    return counted_walk(p, d, skip);
+    return detail_algo::advanced(p, d);
 }
 
 // The rotation of [p, p + n) by one place: the front element to the back
@@ -179,8 +178,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It rotate_blocks(It first, It middle, It last,
     segmented_reverse(first, middle);
     segmented_reverse(middle, last);
     segmented_reverse(first, last);
-    skip_op skip;
-    return counted_walk(first, back, skip);
+    return detail_algo::advanced(first, back);
 }
 
 template <class It>

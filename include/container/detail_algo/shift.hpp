@@ -58,8 +58,7 @@ TESSEL_CONTAINER_CONSTEXPR inline bool advance_within(It& p, const It& last, D n
     if (n >= segmented_length(p, last)) {
         return false;
     }
-    skip_op skip;
-    p = counted_walk(p, n, skip);
+    p = detail_algo::advanced(p, n);
     return true;
 }
 
@@ -95,8 +94,7 @@ TESSEL_CONTAINER_CONSTEXPR inline bool stop_before_end(It first, It last, D n, I
     if (n >= len) {
         return false;
     }
-    skip_op skip;
-    stop = counted_walk(first, len - n, skip);
+    stop = detail_algo::advanced(first, len - n);
     return true;
 }
 

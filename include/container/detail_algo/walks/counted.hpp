@@ -200,6 +200,14 @@ TESSEL_CONTAINER_CONSTEXPR inline It counted_walk(It first, Size n, Op& op) {
                             is_random_access<typename category_of<It>::type>());
 }
 
+// The position n elements after first (first itself for n <= 0): random
+// access jumps, a segmented range counts whole segments off.
+template <class It, class Size>
+TESSEL_CONTAINER_CONSTEXPR inline It advanced(It first, Size n) {
+    skip_op skip;
+    return counted_walk(std::move(first), n, skip);
+}
+
 } // namespace detail_algo
 } // namespace container
 } // namespace tessel

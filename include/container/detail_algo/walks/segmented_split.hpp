@@ -279,9 +279,8 @@ template <class It, std::size_t N, class It2>
 inline void split_follow(const range_split<It, N>& split, It2 first2, fixed_store<It2, N + 1>& at) {
     at.clear();
     at.push_back(first2);
-    skip_op skip;
     for (std::size_t k = 1; k <= split.runs(); ++k) {
-        at.push_back(counted_walk(at.back(), split.offset(k) - split.offset(k - 1), skip));
+        at.push_back(detail_algo::advanced(at.back(), split.offset(k) - split.offset(k - 1)));
     }
 }
 
