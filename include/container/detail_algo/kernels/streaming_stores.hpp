@@ -124,7 +124,12 @@ inline void stream_fence() {
 }
 
 // What memmove(to, from, n) does, the destination's 16-byte-aligned middle
-// written past the cache; an overlap is left to memmove.
+// written past the cache; an overlap is left to memmove. Unlike stream_fill,
+// the partial lines at a piece's ends are streamed too: with ordinary stores
+// there (whole lines only streamed), each such line is first read from
+// memory, and a copy between std::deque blocks (512 bytes, not line-aligned)
+// ran slower, 16M ints: 1.35-1.50 -> 1.50-1.63 ms on two threads, 2.8-3.0 ->
+// 3.1-3.6 ms on one (fastest runs, four builds).
 inline void stream_copy_bytes(unsigned char* to, const unsigned char* from, std::size_t n) {
     TESSEL_CONTAINER_STREAM_PROBE(n);
     const address_bits t = reinterpret_cast<address_bits>(to);
