@@ -93,6 +93,7 @@ TESSEL_CONTAINER_CONSTEXPR inline It reverse_flat(It first, It last, std::true_t
 }
 
 struct reverse_step {
+    typedef void skips_empty_back; // an empty back piece: no swap
     template <class L>
     TESSEL_CONTAINER_CONSTEXPR segduo<L, L> operator()(L fa, L fe, L ba, L be) {
         return swap_from_both_ends(fa, fe, ba, be,

@@ -189,6 +189,18 @@ struct takes_converging_walk
 template <class It, class S, class Step>
 TESSEL_CONTAINER_CONSTEXPR It converging_walk(It first, S last, Step& step);
 
+// Whether a step's call over an empty back piece hands both pieces back
+// untouched (it says so by a member type `skips_empty_back`): the walk then
+// moves the back on without that call, one step call fewer per pair of
+// boundaries where both ends reach theirs together. Reverse only:
+// partition's code stays as it was (its figures moved with placement).
+template <class Step, class = void>
+struct skips_empty_back : std::false_type {};
+
+template <class Step>
+struct skips_empty_back<Step, typename always_void<typename Step::skips_empty_back>::type>
+    : std::true_type {};
+
 template <class L, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> converging_pieces(L fa, L fe, L ba, L be, Step& step,
                                                                  std::false_type) {
@@ -250,10 +262,12 @@ TESSEL_CONTAINER_CONSTEXPR inline It converging_walk(It first, It last, Step& st
         L fe = tr::end(sf);
         L ba = tr::begin(sb);
         for (;;) {
-            const segduo<L, L> x =
-                converging_pieces(fa, fe, ba, be, step, takes_converging_walk<L, L>());
-            fa = x.first;
-            be = x.second;
+            if (!(skips_empty_back<Step>::value && be == ba)) {
+                const segduo<L, L> x =
+                    converging_pieces(fa, fe, ba, be, step, takes_converging_walk<L, L>());
+                fa = x.first;
+                be = x.second;
+            }
             if (fa == fe) {
                 ++sf;
                 fa = tr::begin(sf);
