@@ -55,6 +55,12 @@ struct remove_step {
     bool observes(L lo, L hi) const {
         return compares_with_element_in(pred, lo, hi);
     }
+    template <class R, class T>
+    T* staged(R r, R re, T* buf) {
+        return (*this)(r, re, buf);
+    }
+    template <class T>
+    void placed(T*) const {}
     template <class R, class E, class W>
     TESSEL_CONTAINER_CONSTEXPR W operator()(R r, E re, W w) {
         for (; r != re; ++r) {

@@ -194,7 +194,9 @@ struct staged_elements<L, T*>
 // Whether a step allows the staged walk: it says so by a member type
 // `stages` whose value is true. Such a step also has observes(lo, hi),
 // true where what it reads besides the element (the value of remove) lies
-// in [lo, hi) of the range, whose writes the buffer would delay.
+// in [lo, hi) of the range, whose writes the buffer would delay;
+// staged(a, ae, buf), its loop into the buffer; and placed(p), told where
+// the last element it kept there now lies in the range.
 template <class Step, class = void>
 struct step_stages : std::false_type {};
 
@@ -202,11 +204,15 @@ template <class Step>
 struct step_stages<Step, typename always_void<typename Step::stages>::type>
     : std::integral_constant<bool, Step::stages::value> {};
 
+// Whether [It, It) takes the staged walk with Step (It segmented).
+template <class It, class Step, bool Segmented = is_segmented_tag<It>::value>
+struct takes_staged_walk : std::false_type {};
+
 template <class It, class Step>
-struct takes_staged_walk
+struct takes_staged_walk<It, Step, true>
     : std::integral_constant<
           bool,
-          step_stages<Step>::value && is_segmented_tag<It>::value &&
+          step_stages<Step>::value &&
               !is_segmented_tag<typename segmented_iterator_traits<It>::local_iterator>::value &&
               staged_elements<typename segmented_iterator_traits<It>::local_iterator>::value> {};
 
@@ -276,9 +282,12 @@ inline It staged_walk(It r, It last, It w, Step& step) {
             lw = x.second;
         } else {
             const L ke = n > cap ? lr + cap : lre;
-            T* const be = step(lr, ke, buf);
+            T* const be = step.staged(lr, ke, buf);
             lr = ke;
-            staged_place<tr>(buf, be, sw, lw, lwe, last);
+            if (be != buf) {
+                staged_place<tr>(buf, be, sw, lw, lwe, last);
+                step.placed(address_of(*(lw - 1)));
+            }
         }
         if (lr == lre) {
             if (sr == se) {
@@ -311,29 +320,28 @@ inline bool staged_segments(const It& r) {
     return tr::end(s) - tr::begin(s) >= staged_min_piece;
 }
 
-template <class It, class Step>
-TESSEL_CONTAINER_CONSTEXPR inline It staged_or_read_write_walk(It r, It last, It w, Step& step,
-                                                               std::true_type) {
+// The entry of a compacting algorithm: reads [r, last), writes from w on.
+// A segmented range takes the walk (staged where it can); any other (or a
+// sentinel end) is the step's loop over the whole range, whose writes
+// never overtake its reads. A step that does not stage reaches the walk
+// through as many calls as before the staged walk: one call more, and GCC
+// compiled unique's walk differently (1024-int blocks 1.14-1.18 ->
+// 1.27-1.28 x flat at -O2).
+struct staged_walk_tag {};
+
+template <class It, class S, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w, Step& step,
+                                                             staged_walk_tag) {
     if (!in_constant_evaluation() && staged_segments(r)) {
         return staged_walk(r, last, w, step);
     }
     return read_write_walk(r, last, w, last, step).second;
 }
 
-template <class It, class Step>
-TESSEL_CONTAINER_CONSTEXPR inline It staged_or_read_write_walk(It r, It last, It w, Step& step,
-                                                               std::false_type) {
-    return read_write_walk(r, last, w, last, step).second;
-}
-
-// The entry of a compacting algorithm: reads [r, last), writes from w on.
-// A segmented range takes the walk (staged where it can); any other (or a
-// sentinel end) is the step's loop over the whole range, whose writes
-// never overtake its reads.
 template <class It, class S, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w, Step& step,
                                                              std::true_type) {
-    return staged_or_read_write_walk(r, last, w, step, takes_staged_walk<It, Step>());
+    return read_write_walk(r, last, w, last, step).second;
 }
 
 template <class It, class S, class Step>
@@ -344,8 +352,13 @@ TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w,
 
 template <class It, class S, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w, Step& step) {
-    return read_write_walk_or_loop(r, last, w, step, std::integral_constant < bool,
-                                   std::is_same<It, S>::value&& is_segmented_tag<It>::value > ());
+    typedef std::integral_constant<bool, std::is_same<It, S>::value && is_segmented_tag<It>::value>
+        walked;
+    typedef std::integral_constant<bool, walked::value && takes_staged_walk<It, Step>::value>
+        staged;
+    return read_write_walk_or_loop(
+        r, last, w, step,
+        typename std::conditional<staged::value, staged_walk_tag, walked>::type());
 }
 
 // ---------------------------------------------------------------- converging
