@@ -17,10 +17,12 @@
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/walks/segmented_walk_inplace.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -28,11 +30,37 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
+// Whether the value that remove compares with lies in [lo, hi): such an
+// element of the range is read at every comparison and must see each write
+// to it when it is made, which the staged walk's buffer would delay.
+template <class T, class L>
+inline bool compares_with_element_in(const equal_to_value<T>& pred, L lo, L hi) {
+    const std::uintptr_t v = reinterpret_cast<std::uintptr_t>(address_of(pred.value));
+    return v >= reinterpret_cast<std::uintptr_t>(raw_pointer<L>::get(lo)) &&
+           v < reinterpret_cast<std::uintptr_t>(raw_pointer<L>::get(hi));
+}
+
+template <class Pred, class L>
+inline bool compares_with_element_in(const Pred&, L, L) {
+    return false;
+}
+
 // Moves each element of [r, re) that the predicate does not remove to w on.
 template <class Pred>
 struct remove_step {
     typedef void fills_to_bound;
+    typedef std::true_type stages;
     Pred& pred;
+    template <class L>
+    bool observes(L lo, L hi) const {
+        return compares_with_element_in(pred, lo, hi);
+    }
+    template <class R, class T>
+    T* staged(R r, R re, T* buf) {
+        return (*this)(r, re, buf);
+    }
+    template <class T>
+    void placed(T*) const {}
     template <class R, class E, class W>
     TESSEL_CONTAINER_CONSTEXPR W operator()(R r, E re, W w) {
         for (; r != re; ++r) {

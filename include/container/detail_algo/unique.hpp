@@ -14,6 +14,7 @@
 #include <container/detail_algo/adjacent_find.hpp>
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -28,10 +29,37 @@ namespace container {
 namespace detail_algo {
 
 // Keeps each read that pred does not relate to the last element kept.
+// Staged (see staged_walk) only for == over scalars, and only where that
+// measured faster (unique_stages): a relation of the caller's sees where
+// the last element kept lies, in the range as the standard algorithm's
+// does, never in a buffer.
 template <class Pred, class E>
 struct unique_step {
+    typedef std::integral_constant<bool, unique_stages::value &&
+                                             std::is_same<Pred, equal_elements>::value &&
+                                             std::is_scalar<E>::value>
+        stages;
     Pred& pred;
     E* kept;
+    template <class L>
+    bool observes(L, L) const {
+        return false;
+    }
+    // Into the buffer, the last value kept held in a register rather than
+    // read back from the buffer.
+    template <class R>
+    E* staged(R r, R re, E* w) {
+        E last = *kept;
+        for (; r != re; ++r) {
+            if (!(last == *r)) {
+                last = *r;
+                *w = last;
+                ++w;
+            }
+        }
+        return w;
+    }
+    void placed(E* p) { kept = p; }
     template <class R, class End, class W>
     TESSEL_CONTAINER_CONSTEXPR W operator()(R r, End re, W w) {
         for (; r != re; ++r) {

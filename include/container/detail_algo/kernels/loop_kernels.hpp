@@ -15,6 +15,8 @@
 //   elements' own type.
 // - exchange_pieces: partition's two-ended exchange over a front piece and
 //   a back piece.
+// - staged_min_piece, unique_stages: the shortest read piece that the
+//   staged walk compacts through its buffer, and whether unique takes it.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 
@@ -25,12 +27,36 @@
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
 namespace tessel {
 namespace container {
 namespace detail_algo {
+
+// The shortest read piece whose kept elements the staged walk
+// (walks/segmented_walk_inplace.hpp) passes through its buffer when the
+// write room cannot hold the piece; shorter ones take the capped runs.
+// remove_if over 1M ints, every other one removed: with GCC the buffer
+// took 256-int blocks from 1.40 to 1.28 x flat, while with clang the
+// capped runs cost less there (1.20-1.25) than the buffer (1.28-1.32), so
+// clang buffers only longer pieces; over 128-int blocks the buffer lost
+// with both (GCC 1.27-1.39 -> 1.39-1.48).
+#if defined(__GNUC__) && !defined(__clang__)
+const std::ptrdiff_t staged_min_piece = 192;
+#else
+const std::ptrdiff_t staged_min_piece = 320;
+#endif
+
+// Whether unique takes the staged walk (clang only): with GCC -O3 it took
+// 256-int blocks from 1.06 to 1.18 x flat and 1024-int ones from 1.06-1.09
+// to 1.11; with clang -O3 1024-int blocks went 1.17-1.22 -> 1.08-1.13.
+#if defined(__clang__)
+typedef std::true_type unique_stages;
+#else
+typedef std::false_type unique_stages;
+#endif
 
 // Whether the searches compare numbers held aside under the default order
 // (GCC only: see extreme_rest and minmax_indexed).

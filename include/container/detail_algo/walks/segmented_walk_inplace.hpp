@@ -15,6 +15,14 @@
 //                     the reads until it is filled and returns where both
 //                     stopped. The walk ends when the reads run out or the
 //                     write side's bound is reached.
+//   staged_walk       the read/write walk at run time over one level of
+//                     segments of trivially copyable elements, for a step
+//                     that allows it (remove's): a long read piece (up to
+//                     a buffer's worth at a time) that the write room
+//                     cannot hold is one run of the step's loop into a
+//                     buffer on the stack, whose kept elements are then
+//                     copied to the write position, across its segment
+//                     boundary; the rest as the read/write walk.
 //   converging_walk   a front position moving forward and a back one moving
 //                     backward, until they meet. While they lie in different
 //                     segments the step gets the front's piece [fa, fe) and
@@ -34,11 +42,16 @@
 #define TESSEL_CONTAINER_DETAIL_ALGO_WALKS_SEGMENTED_WALK_INPLACE_HPP
 
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
+#include <container/detail_algo/kernels/memory_primitives.hpp>
+#include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/walks/segmented_walk.hpp>
 #include <container/detail_algo/walks/segmented_walk2.hpp>
 
+#include <cstddef>
 #include <type_traits>
+#include <utility>
 
 namespace tessel {
 namespace container {
@@ -155,9 +168,176 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> read_write_walk(A r, A re, A w, A
     return read_write_walk_on(r, re, w, we, step, typename segmentation_of<A>::type());
 }
 
+// ---------------------------------------------------------------- staged
+
+// The capped runs above shrink as the room fills: 2-3.5 runs a read block,
+// each a mispredicted loop exit. Here a read piece that the room cannot
+// hold, if it is long enough (staged_min_piece, per compiler), is one run
+// of the step's loop into a buffer on the stack, whose kept elements reach
+// the write side by one memcpy, or two across the write boundary: the
+// loop's trip count is the piece's, not the room's.
+const std::size_t staged_bytes = 4096;
+
+// Whether a leaf local iterator L can take the staged walk: it has a raw
+// pointer to a trivially copyable element small enough for the buffer to
+// hold 64 of them.
+template <class L, class P = typename raw_pointer<L>::type>
+struct staged_elements : std::false_type {};
+
+template <class L, class T>
+struct staged_elements<L, T*>
+    : std::integral_constant<bool, !std::is_const<T>::value && !std::is_volatile<T>::value &&
+                                       std::is_trivially_copyable<T>::value &&
+                                       std::is_trivially_assignable<T&, T&&>::value &&
+                                       sizeof(T) * 64 <= staged_bytes> {};
+
+// Whether a step allows the staged walk: it says so by a member type
+// `stages` whose value is true. Such a step also has observes(lo, hi),
+// true where what it reads besides the element (the value of remove) lies
+// in [lo, hi) of the range, whose writes the buffer would delay;
+// staged(a, ae, buf), its loop into the buffer; and placed(p), told where
+// the last element it kept there now lies in the range.
+template <class Step, class = void>
+struct step_stages : std::false_type {};
+
+template <class Step>
+struct step_stages<Step, typename always_void<typename Step::stages>::type>
+    : std::integral_constant<bool, Step::stages::value> {};
+
+// Whether [It, It) takes the staged walk with Step (It segmented).
+template <class It, class Step, bool Segmented = is_segmented_tag<It>::value>
+struct takes_staged_walk : std::false_type {};
+
+template <class It, class Step>
+struct takes_staged_walk<It, Step, true>
+    : std::integral_constant<
+          bool,
+          step_stages<Step>::value &&
+              !is_segmented_tag<typename segmented_iterator_traits<It>::local_iterator>::value &&
+              staged_elements<typename segmented_iterator_traits<It>::local_iterator>::value> {};
+
+// The elements [s, se) of the buffer to the write side from w on, into the
+// rest of w's segment and then the next ones (the reads ahead of w have
+// made room there); sw, lw and lwe follow.
+template <class Tr, class It, class T>
+inline void staged_place(T* s, T* se, typename Tr::segment_iterator& sw,
+                         typename Tr::local_iterator& lw, typename Tr::local_iterator& lwe,
+                         const It& last) {
+    for (;;) {
+        const std::ptrdiff_t left = se - s;
+        const std::ptrdiff_t room = lwe - lw;
+        const std::ptrdiff_t m = left < room ? left : room;
+        if (m > 1) {
+            TESSEL_CONTAINER_MEMCPY(raw_pointer<typename Tr::local_iterator>::get(lw), s,
+                                    static_cast<std::size_t>(m) * sizeof(T));
+        } else if (m == 1) { // a lone element by assignment, as the copies do
+            *lw = std::move(*s);
+        }
+        s += m;
+        lw += m;
+        if (s == se) {
+            return;
+        }
+        ++sw;
+        lw = Tr::begin(sw);
+        lwe = piece_end<Tr>(sw, last);
+    }
+}
+
+// Reads [r, last), writes from w on; returns the end of the writes.
+template <class It, class Step>
+inline It staged_walk(It r, It last, It w, Step& step) {
+    typedef segmented_iterator_traits<It> tr;
+    typedef typename tr::local_iterator L;
+    typedef typename tr::segment_iterator G;
+    typedef typename std::remove_pointer<typename raw_pointer<L>::type>::type T;
+    const std::ptrdiff_t cap = static_cast<std::ptrdiff_t>(staged_bytes / sizeof(T));
+    // Raw storage: T need not be default-constructible, and a trivially
+    // copyable T begins its life in it when assigned.
+    alignas(T) unsigned char store[staged_bytes];
+    T* const buf = reinterpret_cast<T*>(store);
+    G sr = tr::segment(r);
+    G sw = tr::segment(w);
+    const G se = tr::segment(last);
+    L lr = tr::local(r);
+    L lre = piece_end<tr>(sr, last);
+    L lw = tr::local(w);
+    L lwe = piece_end<tr>(sw, last);
+    // Every write lands in w's piece or in a segment the reads reach first.
+    if (step.observes(lw, lwe) || step.observes(lr, lre)) {
+        return read_write_walk(r, last, w, last, step).second;
+    }
+    for (;;) {
+        const std::ptrdiff_t n = lre - lr;
+        const std::ptrdiff_t room = lwe - lw;
+        if (n <= room) {
+            lw = step(lr, lre, lw);
+            lr = lre;
+        } else if (room >= cap) {
+            lw = step(lr, lr + cap, lw);
+            lr += cap;
+        } else if (n < staged_min_piece) { // the capped runs, until one side is used up
+            const segduo<L, L> x = read_write_walk(lr, lre, lw, lwe, step);
+            lr = x.first;
+            lw = x.second;
+        } else {
+            const L ke = n > cap ? lr + cap : lre;
+            T* const be = step.staged(lr, ke, buf);
+            lr = ke;
+            if (be != buf) {
+                staged_place<tr>(buf, be, sw, lw, lwe, last);
+                step.placed(address_of(*(lw - 1)));
+            }
+        }
+        if (lr == lre) {
+            if (sr == se) {
+                break;
+            }
+            ++sr;
+            lr = tr::begin(sr);
+            lre = piece_end<tr>(sr, last);
+            if (step.observes(lr, lre)) {
+                return read_write_walk(tr::compose(sr, lr), last, tr::compose(sw, lw), last, step)
+                    .second;
+            }
+        }
+        if (lw == lwe && !(sw == se)) {
+            ++sw;
+            lw = tr::begin(sw);
+            lwe = piece_end<tr>(sw, last);
+        }
+    }
+    return sw == se && lw == tr::local(last) ? last : tr::compose(sw, lw);
+}
+
+// Whether r's segment is long enough for the buffer to pay. A range of
+// short segments keeps the read/write walk whole: through the staged
+// walk's outer loop, 128-int blocks ran 0.05-0.15 x flat slower with GCC.
+template <class It>
+inline bool staged_segments(const It& r) {
+    typedef segmented_iterator_traits<It> tr;
+    const typename tr::segment_iterator s = tr::segment(r);
+    return tr::end(s) - tr::begin(s) >= staged_min_piece;
+}
+
 // The entry of a compacting algorithm: reads [r, last), writes from w on.
-// A segmented range takes the walk; any other (or a sentinel end) is the
-// step's loop over the whole range, whose writes never overtake its reads.
+// A segmented range takes the walk (staged where it can); any other (or a
+// sentinel end) is the step's loop over the whole range, whose writes
+// never overtake its reads. A step that does not stage reaches the walk
+// through as many calls as before the staged walk: one call more, and GCC
+// compiled unique's walk differently (1024-int blocks 1.14-1.18 ->
+// 1.27-1.28 x flat at -O2).
+struct staged_walk_tag {};
+
+template <class It, class S, class Step>
+TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w, Step& step,
+                                                             staged_walk_tag) {
+    if (!in_constant_evaluation() && staged_segments(r)) {
+        return staged_walk(r, last, w, step);
+    }
+    return read_write_walk(r, last, w, last, step).second;
+}
+
 template <class It, class S, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w, Step& step,
                                                              std::true_type) {
@@ -172,8 +352,13 @@ TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w,
 
 template <class It, class S, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline It read_write_walk_or_loop(It r, S last, It w, Step& step) {
-    return read_write_walk_or_loop(r, last, w, step, std::integral_constant < bool,
-                                   std::is_same<It, S>::value&& is_segmented_tag<It>::value > ());
+    typedef std::integral_constant<bool, std::is_same<It, S>::value && is_segmented_tag<It>::value>
+        walked;
+    typedef std::integral_constant<bool, walked::value && takes_staged_walk<It, Step>::value>
+        staged;
+    return read_write_walk_or_loop(
+        r, last, w, step,
+        typename std::conditional<staged::value, staged_walk_tag, walked>::type());
 }
 
 // ---------------------------------------------------------------- converging
