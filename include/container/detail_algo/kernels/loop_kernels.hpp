@@ -541,6 +541,16 @@ struct found_in_vectors
 
 // ---------------------------------------------------------------- partition
 
+// Whether partition_copy writes its short runs of 8 elements out one by one
+// (GCC: at -O2 it keeps a loop of 8 trips a loop, and over blocks of 256
+// that ran 1.31-1.37 x flat against 1.15-1.17 written out) or as the plain
+// loop (clang, which ran the written-out form 1.26-1.29 against 1.11-1.14).
+#if defined(__GNUC__) && !defined(__clang__)
+typedef std::true_type short_runs_written_out;
+#else
+typedef std::false_type short_runs_written_out;
+#endif
+
 // Whether exchange_pieces takes the back's pending scan before its loop
 // (GCC) or a flag at the loop's head (others).
 #if defined(__GNUC__) && !defined(__clang__)
