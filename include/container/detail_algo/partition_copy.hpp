@@ -11,6 +11,7 @@
 
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
 #include <container/detail_algo/walks/output_rooms.hpp>
@@ -28,16 +29,17 @@ namespace detail_algo {
 // changed by every store, and go to memory and back after each one. A
 // segmented output is written room by room (output_rooms.hpp): a piece
 // with distances takes the plain loop over as many elements as both rooms
-// surely hold, again while that is 32 or more (each such run fills the
-// rooms by about half of what is left), then a loop that tests the room of
+// surely hold, again while that is 128 or more (each such run fills the
+// rooms by about half of what is left), then runs of 8 elements of the plain
+// loop with both rooms tested once a run, then a loop that tests the room of
 // the output an element goes to before its store, until one is full (the
 // element is stored in that output's next segment and the plain loops start
 // again). The tested loop costs g++ 12 about 0.17 ns more an element than
 // the plain one (0.40 against 0.23 over blocks of 256, every element
-// tested), a loop's exit about as much as 30 elements of that: N = 1M ints
-// into blocks of 256, the tested loop from the first run that does not fit
-// 0.29 ns an element, these runs 0.27 (g++ 12 -O3), 0.30-0.33 against
-// 0.26-0.28 (clang++ 14 -O3).
+// tested), a loop's exit about as much as 30 elements of that. Halving the
+// room down to 32 with plain loops ran 1.16-1.25 x flat into blocks of 256
+// (N = 1M ints, g++ 12 and clang++ 14, -O2 and -O3); with the runs of 8
+// below 128, 1.07-1.14.
 template <class OutTrue, class OutFalse, class Pred>
 struct partition_copy_step {
     rooms<OutTrue> yes;
@@ -103,6 +105,52 @@ struct partition_copy_step {
         no_at = f;
         return first;
     }
+    // Runs of `block` elements, the plain loop's steps (written out where
+    // short_runs_written_out says so), while both rooms and the source hold
+    // a whole run; returns where it stopped. Below `long_run` elements that
+    // surely fit, the rooms are tested once a run rather than the plain loop
+    // being entered again for half the room.
+    static const int block = 8;
+    static const int long_run = 128;
+    template <class X>
+    TESSEL_CONTAINER_CONSTEXPR void put(X&& x, LT& t, LF& f) {
+        if (pred(x)) {
+            *t = x;
+            ++t;
+        } else {
+            *f = x;
+            ++f;
+        }
+    }
+    template <class I>
+    TESSEL_CONTAINER_CONSTEXPR void run_of_block(I first, LT& t, LF& f, std::true_type) {
+        put(first[0], t, f);
+        put(first[1], t, f);
+        put(first[2], t, f);
+        put(first[3], t, f);
+        put(first[4], t, f);
+        put(first[5], t, f);
+        put(first[6], t, f);
+        put(first[7], t, f);
+    }
+    template <class I>
+    TESSEL_CONTAINER_CONSTEXPR void run_of_block(I first, LT& t, LF& f, std::false_type) {
+        plain(first, first + block, t, f, pred);
+    }
+    template <class I>
+    TESSEL_CONTAINER_CONSTEXPR I blocks(I first, I last, LT& yes_at, LF& no_at) {
+        typedef typename std::iterator_traits<I>::difference_type D;
+        const D b = D(block);
+        LT t = yes_at;
+        LF f = no_at;
+        while (last - first >= b && yes.fit(t, b) == b && no.fit(f, b) == b) {
+            run_of_block(first, t, f, short_runs_written_out());
+            first += b;
+        }
+        yes_at = t;
+        no_at = f;
+        return first;
+    }
     template <class I, class E>
     TESSEL_CONTAINER_CONSTEXPR void piece(I first, E last, std::true_type /*distances*/) {
         typedef typename std::iterator_traits<I>::difference_type D;
@@ -111,10 +159,12 @@ struct partition_copy_step {
         while (first != last) {
             const D left = D(last - first);
             const D m = no.fit(lf, yes.fit(lt, left));
-            if (m == left || m >= 32) {
+            if (m == left || m >= D(long_run)) {
                 const I stop = first + m;
                 plain(first, stop, lt, lf, pred);
                 first = stop;
+            } else if (m >= D(block)) {
+                first = blocks(first, last, lt, lf);
             } else {
                 first = tested(first, last, lt, lf);
             }

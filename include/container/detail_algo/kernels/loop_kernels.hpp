@@ -500,7 +500,7 @@ inline void copy_reversed_vectors(const T* e, T* d, std::ptrdiff_t n) {
 // their bytes are, so comparing lanes cannot be told from ==, and a search
 // has nothing to do with the elements read past the match. libstdc++'s
 // std::find tests one element at a time (0.13 ms for 1M ints; this loop
-// 0.06-0.08), and std::find_first_of each of them against each number.
+// 0.05-0.06), and std::find_first_of each of them against each number.
 template <std::size_t K, class T>
 inline const T* find_equal_vectors(const T* p, const T* e, const T* values) {
     typedef lanes16<sizeof(T)> lanes;
@@ -512,7 +512,16 @@ inline const T* find_equal_vectors(const T* p, const T* e, const T* values) {
         TESSEL_CONTAINER_MEMCPY(&bits, values + j, sizeof(T));
         wanted[j] = V() + bits;
     }
-    for (; e - p >= 4 * k; p += 4 * k) {
+    // The end of the whole trips is taken before the loop and a trip's hits
+    // are tested by one mask, so that a trip is 16 instructions, 64 bytes
+    // (g++ 12, clang++ 14): from a 64-byte aligned head the loop lies in one
+    // line. The form that measured the rest at each trip took 76-81 bytes,
+    // two lines, and where g++ put its exit branch across them the loop ran
+    // 1.1 to 1.3 x slower for seconds at a time (AMD Zen 5, N = 1M ints).
+    // A pointer in a register that needs a prefix byte still makes it 66-67
+    // bytes, two lines, and as slow as the old form.
+    const T* const whole = p + (e - p) / (4 * k) * (4 * k);
+    for (; p != whole; p += 4 * k) {
         V a, b, c, d;
         TESSEL_CONTAINER_MEMCPY(&a, p, 16);
         TESSEL_CONTAINER_MEMCPY(&b, p + k, 16);
@@ -522,11 +531,18 @@ inline const T* find_equal_vectors(const T* p, const T* e, const T* values) {
         for (std::size_t j = 1; j != K; ++j) {
             hits |= V((a == wanted[j]) | (b == wanted[j])) | V((c == wanted[j]) | (d == wanted[j]));
         }
+#if defined(__SSE2__)
+        typedef char bytes16 __attribute__((vector_size(16)));
+        if (__builtin_ia32_pmovmskb128(bytes16(hits)) != 0) {
+            break;
+        }
+#else
         unsigned long long halves[2];
         TESSEL_CONTAINER_MEMCPY(halves, &hits, 16);
         if ((halves[0] | halves[1]) != 0) {
             break;
         }
+#endif
     }
     for (; p != e; ++p) {
         for (std::size_t j = 0; j != K; ++j) {
@@ -550,6 +566,16 @@ struct found_in_vectors
                                                     typename std::remove_cv<T>::type>::value> {};
 
 // ---------------------------------------------------------------- partition
+
+// Whether partition_copy writes its short runs of 8 elements out one by one
+// (GCC: at -O2 it keeps a loop of 8 trips a loop, and over blocks of 256
+// that ran 1.31-1.37 x flat against 1.15-1.17 written out) or as the plain
+// loop (clang, which ran the written-out form 1.26-1.29 against 1.11-1.14).
+#if defined(__GNUC__) && !defined(__clang__)
+typedef std::true_type short_runs_written_out;
+#else
+typedef std::false_type short_runs_written_out;
+#endif
 
 // Whether exchange_pieces takes the back's pending scan before its loop
 // (GCC) or a flag at the loop's head (others).
