@@ -537,54 +537,62 @@ TESSEL_BENCH_PAIR(rotate_copy, tc::segmented_rotate_copy(f, lib_next(f, n / 3), 
 TESSEL_BENCH_PAIR(unique_copy, tc::segmented_unique_copy(f, l, out), std::unique_copy(f, l, out))
 
 // ---- the erase helpers: a whole container ------------------------------
-// run(c, n, path) over a container of n elements: erases every other one
-// (tc::erase_if, tc::erase against C++20's std::erase_if, std::erase), then
-// refills the container to n elements with the same values, so that every
-// call does the same work. The refill (a resize and a segmented_generate)
-// is the same on both paths and timed with the erase.
+// run(c, n, path) over a container of n elements erases every other one
+// (tc::erase_if, tc::erase against C++20's std::erase_if, std::erase).
+// prepare(c, n), which the timing programs call before every call and leave
+// out of its time, refills the container to n elements with the same values
+// (a resize, which over a std::deque allocates the blocks the erase freed,
+// and a segmented_generate): every call erases the same input, and only the
+// erase is timed.
 #define TESSEL_BENCH_ERASE(NAME, LIB_CALL, STD_CALL)                                               \
     struct alg_##NAME {                                                                            \
         static const char* name() { return #NAME; }                                                \
         static int value(std::size_t i) { return int(i & 1); }                                     \
         template <class C>                                                                         \
-        static void refill(C& c, std::size_t n) {                                                  \
+        static void prepare(C& c, std::size_t n) {                                                 \
             c.resize(n);                                                                           \
             tc::segmented_generate(c.begin(), c.end(), parity_gen());                              \
             clobber();                                                                             \
         }                                                                                          \
         template <class C>                                                                         \
-        static void run(C& c, std::size_t n, lib_path) {                                           \
+        static void run(C& c, std::size_t, lib_path) {                                             \
             keep(LIB_CALL);                                                                        \
-            refill(c, n);                                                                          \
+            clobber();                                                                             \
         }                                                                                          \
         template <class C>                                                                         \
-        static void run(C& c, std::size_t n, std_path) {                                           \
+        static void run(C& c, std::size_t, std_path) {                                             \
             keep(STD_CALL);                                                                        \
-            refill(c, n);                                                                          \
+            clobber();                                                                             \
         }                                                                                          \
     };
 TESSEL_BENCH_ERASE(erase, tc::erase(c, 1), std::erase(c, 1))
 TESSEL_BENCH_ERASE(erase_if, tc::erase_if(c, is_odd()), std::erase_if(c, is_odd()))
 
 // The rows that allocate by design, left out of the report's check that no
-// call allocates: stable_partition's buffer (the standard's allocates too)
-// and the erase helpers' refill.
+// call allocates: stable_partition's buffer (the standard's allocates too).
+// (The erase helpers only free: their refill, which allocates, is untimed
+// and unchecked.)
 template <class Row>
 struct row_allocates : std::false_type {};
 template <>
 struct row_allocates<alg_stable_partition> : std::true_type {};
-template <>
-struct row_allocates<alg_erase> : std::true_type {};
-template <>
-struct row_allocates<alg_erase_if> : std::true_type {};
 
-// Whether a row has prepare(f, l): its input to be restored, untimed,
-// before every call.
+// Whether a row has a prepare step, its input to be restored, untimed,
+// before every call: prepare(f, l) of a range row, prepare(c, n) of an
+// erase row.
 template <class Row, class = void>
-struct row_has_prepare : std::false_type {};
+struct row_prepares_range : std::false_type {};
 template <class Row>
-struct row_has_prepare<Row, decltype(Row::prepare(std::declval<int*>(), std::declval<int*>()))>
+struct row_prepares_range<Row, decltype(Row::prepare(std::declval<int*>(), std::declval<int*>()))>
     : std::true_type {};
+template <class Row, class = void>
+struct row_prepares_container : std::false_type {};
+template <class Row>
+struct row_prepares_container<Row, decltype(Row::prepare(std::declval<std::vector<int>&>(),
+                                                         std::size_t()))> : std::true_type {};
+template <class Row>
+struct row_has_prepare : std::integral_constant<bool, row_prepares_range<Row>::value ||
+                                                          row_prepares_container<Row>::value> {};
 
 template <class Row>
 struct row {

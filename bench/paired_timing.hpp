@@ -76,17 +76,20 @@ struct two_range_calls {
     }
 };
 
-// The erase helpers' rows: a whole container, erased and refilled.
+// The erase helpers' rows: a whole container, refilled (untimed) and
+// erased.
 template <class Row, class C>
 struct container_calls {
     typedef Row row_type;
     C in;
-    explicit container_calls(std::size_t n) : in(n) {
+    std::size_t size;
+    explicit container_calls(std::size_t n) : in(n), size(n) {
         std::size_t i = 0;
         for (auto& x : in) {
             x = Row::value(i++);
         }
     }
+    void prepare() { Row::prepare(in, size); }
     template <class Path>
     void call(std::size_t n, Path p) {
         Row::run(in, n, p);

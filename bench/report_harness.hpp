@@ -444,12 +444,24 @@ void add_search_algorithm(std::size_t n) {
 }
 
 // ---- the erase helpers: whole containers ----------------------------------
-// Each call erases and refills (see algorithm_rows.hpp); the flat reference
-// is the library's call over a std::vector of its own, timed next to every
-// repetition as above.
+// Each call erases; the refill before it is untimed (see algorithm_rows.hpp).
+// The flat reference is the library's call over a std::vector of its own,
+// timed next to every repetition as above, the same way.
 template <class Alg, class C, class Path>
 __attribute__((noinline)) void run_container_once(C& c, std::size_t n) {
     Alg::run(c, n, Path());
+}
+
+template <class Alg, class C>
+__attribute__((noinline)) void prepare_container_once(C& c, std::size_t n) {
+    Alg::prepare(c, n);
+}
+
+// Seconds per erase over c on the path Path, each after an untimed refill.
+template <class Alg, class Path, class C>
+double seconds_per_container_call(C& c, std::size_t n) {
+    return seconds_per_prepared_call([&c, n] { prepare_container_once<Alg>(c, n); },
+                                     [&c, n] { run_container_once<Alg, C, Path>(c, n); });
 }
 
 template <class Alg>
@@ -460,32 +472,49 @@ double flat_container_seconds_per_call(std::size_t n) {
         c = new std::vector<int>(n);
         set_values(c->begin(), c->end(), &Alg::value);
     }
-    return seconds_per_call([&] { run_container_once<Alg, std::vector<int>, lib_path>(*c, n); });
+    return seconds_per_container_call<Alg, lib_path>(*c, n);
 }
 
 template <class Alg, class Cont, class Path>
 void bench_container(benchmark::State& st, std::size_t n) {
     typedef typename Cont::type C;
     C* c = shared_containers<Cont>(n).first;
-    set_values(c->begin(), c->end(), &Alg::value);
+    prepare_container_once<Alg>(*c, n);
     run_container_once<Alg, C, Path>(*c, n); // warm
-    time_paired(
+    time_paired_prepared(
         st, n, [n] { return flat_container_seconds_per_call<Alg>(n); },
         [c, n] {
             return lib_beside_std<Cont, Path>::value
-                       ? seconds_per_call([c, n] { run_container_once<Alg, C, std_path>(*c, n); })
+                       ? seconds_per_container_call<Alg, std_path>(*c, n)
                        : 0.0;
         },
+        [c, n] { prepare_container_once<Alg>(*c, n); },
         [c, n] { run_container_once<Alg, C, Path>(*c, n); });
+}
+
+// One erase outside the timing, counting allocations: the refill before it
+// allocates (a std::deque's blocks), the erase itself must not.
+template <class Alg, class Cont, class Path>
+unsigned long allocations_of_one_container_call(std::size_t n) {
+    typename Cont::type* c = Cont::make(n);
+    Alg::prepare(*c, n);
+    const unsigned long before = g_allocations;
+    Alg::run(*c, n, Path());
+    const unsigned long used = g_allocations - before;
+    delete c;
+    return used;
 }
 
 template <class Alg, class Cont, class Path>
 void add_container(const char* variant_name, std::size_t n) {
+    g_alloc_total += allocations_of_one_container_call<Alg, Cont, Path>(4096);
+    ++g_alloc_calls;
     shared_containers<Cont>(n); // built now, before any timing
     const std::string name =
         std::string(Alg::name()) + "/" + variant_name + "/" + std::to_string(n);
-    benchmark::RegisterBenchmark(
-        name.c_str(), [n](benchmark::State& st) { bench_container<Alg, Cont, Path>(st, n); });
+    benchmark::RegisterBenchmark(name.c_str(), [n](benchmark::State& st) {
+        bench_container<Alg, Cont, Path>(st, n);
+    })->UseManualTime(); // the erases' own times, without the refills
 }
 
 // The containers the helpers take that the standard's twins take too.
