@@ -4,9 +4,11 @@
 /// every element that equals (or that a predicate relates to) the last
 /// element copied.
 //
-// segmented_copy_if with a test that remembers the last source element
-// kept (by its address: it may lie in an earlier segment), so the source
-// and the output are walked as copy_if walks them.
+// The source is walked piece by piece, each the flat loop with the element
+// last copied and the output position in locals of the loop; a segmented
+// output is written room by room (output_rooms.hpp). An output whose
+// segments are segmented again takes segmented_copy_if's walk instead, with
+// a test that keeps the element last copied by its address.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_COPY_HPP
 
@@ -15,9 +17,13 @@
 #include <container/detail_algo/copy_if.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
+#include <container/detail_algo/segmented_iterator.hpp>
+#include <container/detail_algo/walks/output_rooms.hpp>
+#include <container/detail_algo/walks/segmented_walk.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
+#include <utility>
 
 namespace tessel {
 namespace container {
@@ -42,6 +48,180 @@ struct unique_copy_test {
     }
 };
 
+// The element last copied, the relation's first argument. A scalar is kept
+// as a copy of its value: a local that no store to the output can change,
+// so the loop holds it in a register, where through its address it would be
+// read again after every store (an output element might be it, for all the
+// compiler knows). Anything else is kept by its address (it may lie in an
+// earlier segment).
+template <class E, bool = std::is_scalar<E>::value>
+struct kept_element {
+    typename std::remove_cv<E>::type value;
+    TESSEL_CONTAINER_CONSTEXPR const typename std::remove_cv<E>::type& get() const { return value; }
+    TESSEL_CONTAINER_CONSTEXPR void set(const E& x) { value = x; }
+    static TESSEL_CONTAINER_CONSTEXPR kept_element of(const E& x) {
+        const kept_element k = {x};
+        return k;
+    }
+};
+
+template <class E>
+struct kept_element<E, false> {
+    const E* at;
+    TESSEL_CONTAINER_CONSTEXPR const E& get() const { return *at; }
+    TESSEL_CONTAINER_CONSTEXPR void set(const E& x) { at = address_of(x); }
+    static TESSEL_CONTAINER_CONSTEXPR kept_element of(const E& x) {
+        const kept_element k = {address_of(x)};
+        return k;
+    }
+};
+
+// Copies each piece after the first element. The loops take the output
+// position and the element last copied into locals of their own: kept in
+// this object they would, for all the compiler knows, be changed by every
+// store. A piece with distances takes the plain loop over as many elements
+// as the room surely holds (each element stores at most one), again while
+// that is 32 or more, then a loop that tests the room before each store
+// until it is full (the element goes to the next segment and the plain
+// loops start again).
+template <class Out, class Pred, class K>
+struct unique_copy_step {
+    typedef typename rooms<Out>::L L;
+    rooms<Out> out;
+    L at;
+    Pred& pred;
+    K kept;
+
+    template <class I, class E>
+    static TESSEL_CONTAINER_CONSTEXPR void plain(I first, E last, L& at_, K& kept_, Pred& p) {
+        L o = at_;
+        K k = kept_;
+        for (; first != last; ++first) {
+            auto&& x = *first;
+            if (!p(k.get(), x)) {
+                k.set(x);
+                *o = x;
+                ++o;
+            }
+        }
+        at_ = o;
+        kept_ = k;
+    }
+    // Until the source ends or an element finds the room full: it is then
+    // stored at the start of the next segment, and the position after it
+    // returned.
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR I tested(I first, E last, L& at_, K& kept_) {
+        L o = at_;
+        K k = kept_;
+        for (; first != last; ++first) {
+            auto&& x = *first;
+            if (!pred(k.get(), x)) {
+                k.set(x);
+                if (out.full(o)) {
+                    o = out.next();
+                    *o = x;
+                    ++o;
+                    ++first;
+                    break;
+                }
+                *o = x;
+                ++o;
+            }
+        }
+        at_ = o;
+        kept_ = k;
+        return first;
+    }
+    // The first element of the range: always copied.
+    template <class X>
+    TESSEL_CONTAINER_CONSTEXPR void first_element(const X& x) {
+        if (out.full(at)) {
+            at = out.next();
+        }
+        *at = x;
+        ++at;
+    }
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR void piece(I first, E last, std::true_type /*distances*/) {
+        typedef typename std::iterator_traits<I>::difference_type D;
+        L o = at;
+        K k = kept;
+        while (first != last) {
+            const D left = D(last - first);
+            const D m = out.fit(o, left);
+            if (m == left || m >= 32) {
+                const I stop = first + m;
+                plain(first, stop, o, k, pred);
+                first = stop;
+            } else {
+                first = tested(first, last, o, k);
+            }
+        }
+        at = o;
+        kept = k;
+    }
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR void piece(I first, E last, std::false_type) {
+        L o = at;
+        K k = kept;
+        while (first != last) {
+            first = tested(std::move(first), last, o, k);
+        }
+        at = o;
+        kept = k;
+    }
+    template <class I, class E>
+    TESSEL_CONTAINER_CONSTEXPR void run(I first, E last, non_segmented_iterator_tag) {
+        piece(std::move(first), last, std::integral_constant < bool,
+              std::is_same<I, E>::value&& is_random_access<typename category_of<I>::type>::value >
+                  ());
+    }
+    template <class I>
+    TESSEL_CONTAINER_CONSTEXPR void run(I first, I last, segmented_iterator_tag) {
+        segmented_walk(first, last, *this);
+    }
+    template <class I>
+    TESSEL_CONTAINER_CONSTEXPR void operator()(I a, I b) {
+        run(a, b, typename segmentation_of<I>::type());
+    }
+};
+
+// Whether the output is written by unique_copy_step: flat, or segmented one
+// level deep over random-access pieces.
+template <class Out>
+struct unique_copy_by_rooms : std::integral_constant<bool, !is_segmented_tag<Out>::value ||
+                                                               walks_output_rooms<Out>::value> {};
+
+template <class It, class S, class Out, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline Out unique_copy_entry(It first, S last, Out result, Pred& pred,
+                                                        std::true_type /*by rooms*/) {
+    typedef range_entry<It, S> in;
+    typedef typename std::remove_reference<typename std::iterator_traits<It>::reference>::type E;
+    typedef kept_element<E> K;
+    // The end first: first itself is then moved on (it may be move-only).
+    const typename in::end_type& end = in::end(first, last);
+    if (first == end) {
+        return result;
+    }
+    const rooms<Out> r = rooms_of(result);
+    auto&& x = *first;
+    unique_copy_step<Out, Pred, K> step = {r, r.start(), pred, K::of(x)};
+    step.first_element(x);
+    ++first;
+    step.run(std::move(first), end, typename in::segmentation());
+    return step.out.result(step.at);
+}
+
+template <class It, class S, class Out, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline Out unique_copy_entry(It first, S last, Out result, Pred& pred,
+                                                        std::false_type /*by rooms*/) {
+    typedef typename std::remove_reference<typename std::iterator_traits<It>::reference>::type E;
+    unique_copy_state<Pred, E> state = {pred, nullptr};
+    const unique_copy_test<Pred, E> test = {&state};
+    return segmented_copy_if(std::move(first), last, result, test);
+}
+
 } // namespace detail_algo
 
 /// \ingroup modifying
@@ -49,7 +229,8 @@ struct unique_copy_test {
 /// element `x` for which `pred(kept, x)` holds, `kept` being the last
 /// element copied; returns the output position after the last one written.
 /// \tparam It A forward iterator (the element last copied is read again in
-/// the range).
+/// the range); an input iterator over scalars, whose last copied value is
+/// kept.
 /// \tparam S The type of the end: `It`, the other of an
 /// `iterator`/`const_iterator` pair, or a sentinel.
 /// \tparam Out An output iterator.
@@ -62,15 +243,16 @@ struct unique_copy_test {
 /// \pre The output does not overlap the range.
 /// \par Complexity
 /// Exactly `N - 1` applications of `pred` for a non-empty range.
-/// \blockpath segmented_copy_if()'s walk of the source and the output.
+/// \blockpath The source is walked piece by piece; a segmented output is
+/// written segment by segment, the plain loop over as many elements as the
+/// segment surely holds, a loop that tests the room before each store for
+/// the rest (an output nested two levels deep: segmented_copy_if()'s walk).
 /// \nothrowown
 template <class It, class S, class Out, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_unique_copy(It first, S last, Out result,
                                                             Pred pred) {
-    typedef typename std::remove_reference<typename std::iterator_traits<It>::reference>::type E;
-    detail_algo::unique_copy_state<Pred, E> state = {pred, nullptr};
-    const detail_algo::unique_copy_test<Pred, E> test = {&state};
-    return segmented_copy_if(first, last, result, test);
+    return detail_algo::unique_copy_entry(std::move(first), last, result, pred,
+                                          detail_algo::unique_copy_by_rooms<Out>());
 }
 
 /// \ingroup modifying
