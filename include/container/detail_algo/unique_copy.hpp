@@ -4,11 +4,11 @@
 /// every element that equals (or that a predicate relates to) the last
 /// element copied.
 //
-// The source is walked piece by piece, each the flat loop with the element
-// last copied and the output position in locals of the loop; a segmented
-// output is written room by room (output_rooms.hpp). An output whose
-// segments are segmented again takes segmented_copy_if's walk instead, with
-// a test that keeps the element last copied by its address.
+// The kept copy (walks/kept_copy.hpp) after the first element, with a test
+// that holds the element last copied: the source walked piece by piece, a
+// segmented output written room by room. An output whose segments are
+// segmented again takes segmented_copy_if's walk instead, with a test that
+// keeps the element last copied by its address.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_COPY_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_COPY_HPP
 
@@ -18,8 +18,7 @@
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
-#include <container/detail_algo/walks/output_rooms.hpp>
-#include <container/detail_algo/walks/segmented_walk.hpp>
+#include <container/detail_algo/walks/kept_copy.hpp>
 
 #include <container/detail_algo/iterator_base.hpp>
 #include <type_traits>
@@ -29,6 +28,7 @@ namespace tessel {
 namespace container {
 namespace detail_algo {
 
+// copy_if's test, for an output nested deeper than the kept copy writes.
 // The state lives with the caller: copy_if may copy the test.
 template <class Pred, class E>
 struct unique_copy_state {
@@ -76,122 +76,20 @@ struct kept_element<E, false> {
     }
 };
 
-// Copies each piece after the first element. The loops take the output
-// position and the element last copied into locals of their own: kept in
-// this object they would, for all the compiler knows, be changed by every
-// store. A piece with distances takes the plain loop over as many elements
-// as the room surely holds (each element stores at most one), again while
-// that is 32 or more, then a loop that tests the room before each store
-// until it is full (the element goes to the next segment and the plain
-// loops start again).
-template <class Out, class Pred, class K>
-struct unique_copy_step {
-    typedef typename rooms<Out>::L L;
-    rooms<Out> out;
-    L at;
-    Pred& pred;
+// The test of the kept copy: x is stored unless pred(kept, x).
+template <class Pred, class K>
+struct unique_keep {
+    Pred* pred;
     K kept;
-
-    template <class I, class E>
-    static TESSEL_CONTAINER_CONSTEXPR void plain(I first, E last, L& at_, K& kept_, Pred& p) {
-        L o = at_;
-        K k = kept_;
-        for (; first != last; ++first) {
-            auto&& x = *first;
-            if (!p(k.get(), x)) {
-                k.set(x);
-                *o = x;
-                ++o;
-            }
-        }
-        at_ = o;
-        kept_ = k;
-    }
-    // Until the source ends or an element finds the room full: it is then
-    // stored at the start of the next segment, and the position after it
-    // returned.
-    template <class I, class E>
-    TESSEL_CONTAINER_CONSTEXPR I tested(I first, E last, L& at_, K& kept_) {
-        L o = at_;
-        K k = kept_;
-        for (; first != last; ++first) {
-            auto&& x = *first;
-            if (!pred(k.get(), x)) {
-                k.set(x);
-                if (out.full(o)) {
-                    o = out.next();
-                    *o = x;
-                    ++o;
-                    ++first;
-                    break;
-                }
-                *o = x;
-                ++o;
-            }
-        }
-        at_ = o;
-        kept_ = k;
-        return first;
-    }
-    // The first element of the range: always copied.
     template <class X>
-    TESSEL_CONTAINER_CONSTEXPR void first_element(const X& x) {
-        if (out.full(at)) {
-            at = out.next();
+    TESSEL_CONTAINER_CONSTEXPR bool operator()(const X& x) {
+        if ((*pred)(kept.get(), x)) {
+            return false;
         }
-        *at = x;
-        ++at;
-    }
-    template <class I, class E>
-    TESSEL_CONTAINER_CONSTEXPR void piece(I first, E last, std::true_type /*distances*/) {
-        typedef typename std::iterator_traits<I>::difference_type D;
-        L o = at;
-        K k = kept;
-        while (first != last) {
-            const D left = D(last - first);
-            const D m = out.fit(o, left);
-            if (m == left || m >= 32) {
-                const I stop = first + m;
-                plain(first, stop, o, k, pred);
-                first = stop;
-            } else {
-                first = tested(first, last, o, k);
-            }
-        }
-        at = o;
-        kept = k;
-    }
-    template <class I, class E>
-    TESSEL_CONTAINER_CONSTEXPR void piece(I first, E last, std::false_type) {
-        L o = at;
-        K k = kept;
-        while (first != last) {
-            first = tested(std::move(first), last, o, k);
-        }
-        at = o;
-        kept = k;
-    }
-    template <class I, class E>
-    TESSEL_CONTAINER_CONSTEXPR void run(I first, E last, non_segmented_iterator_tag) {
-        piece(std::move(first), last, std::integral_constant < bool,
-              std::is_same<I, E>::value&& is_random_access<typename category_of<I>::type>::value >
-                  ());
-    }
-    template <class I>
-    TESSEL_CONTAINER_CONSTEXPR void run(I first, I last, segmented_iterator_tag) {
-        segmented_walk(first, last, *this);
-    }
-    template <class I>
-    TESSEL_CONTAINER_CONSTEXPR void operator()(I a, I b) {
-        run(a, b, typename segmentation_of<I>::type());
+        kept.set(x);
+        return true;
     }
 };
-
-// Whether the output is written by unique_copy_step: flat, or segmented one
-// level deep over random-access pieces.
-template <class Out>
-struct unique_copy_by_rooms : std::integral_constant<bool, !is_segmented_tag<Out>::value ||
-                                                               walks_output_rooms<Out>::value> {};
 
 template <class It, class S, class Out, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline Out unique_copy_entry(It first, S last, Out result, Pred& pred,
@@ -206,8 +104,9 @@ TESSEL_CONTAINER_CONSTEXPR inline Out unique_copy_entry(It first, S last, Out re
     }
     const rooms<Out> r = rooms_of(result);
     auto&& x = *first;
-    unique_copy_step<Out, Pred, K> step = {r, r.start(), pred, K::of(x)};
-    step.first_element(x);
+    const unique_keep<Pred, K> keep = {address_of(pred), K::of(x)};
+    kept_copy_step<Out, unique_keep<Pred, K>> step = {r, r.start(), keep};
+    step.store(x);
     ++first;
     step.run(std::move(first), end, typename in::segmentation());
     return step.out.result(step.at);
@@ -243,7 +142,7 @@ TESSEL_CONTAINER_CONSTEXPR inline Out unique_copy_entry(It first, S last, Out re
 /// \pre The output does not overlap the range.
 /// \par Complexity
 /// Exactly `N - 1` applications of `pred` for a non-empty range.
-/// \blockpath The source is walked piece by piece; a segmented output is
+/// \blockpath The kept copy: the source is walked piece by piece; a segmented output is
 /// written segment by segment, the plain loop over as many elements as the
 /// segment surely holds, a loop that tests the room before each store for
 /// the rest (an output nested two levels deep: segmented_copy_if()'s walk).
@@ -252,7 +151,7 @@ template <class It, class S, class Out, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline Out segmented_unique_copy(It first, S last, Out result,
                                                             Pred pred) {
     return detail_algo::unique_copy_entry(std::move(first), last, result, pred,
-                                          detail_algo::unique_copy_by_rooms<Out>());
+                                          detail_algo::kept_copy_output<Out>());
 }
 
 /// \ingroup modifying
