@@ -201,10 +201,11 @@ struct algo_search {
     }
 };
 
-// The copying forms write into a vector of markers, one per element of the
-// range (two for partition_copy): its values afterwards and the end
-// returned, as an index, are compared. The outputs of every container kind
-// are those of copy and copy_if, whose walks these forms take.
+// reverse_copy and rotate_copy write into a vector of markers, one per
+// element of the range: its values afterwards and the end returned, as an
+// index, are compared (their outputs of every container kind are those of
+// copy, whose walk they take). unique_copy and partition_copy, with walks of
+// their own, write into a destination of every kind.
 inline std::vector<int> markers(std::size_t n) {
     std::vector<int> v(n);
     for (std::size_t k = 0; k != n; ++k) {
@@ -215,31 +216,46 @@ inline std::vector<int> markers(std::size_t n) {
 
 // The standard fixes which elements are read, in order, not the first
 // argument of each call (the previous element, or the last one copied, in
-// the range or in the output): only the second is compared.
-struct algo_unique_copy : sorted_variants {
+// the range, in the output or a copy of it): only the second is compared.
+// The output is the second range of a kind (room for the whole range from
+// its start); variant = 4 * kind + 2 * relation + end.
+struct algo_unique_copy {
     static const char* name() { return "segmented_unique_copy"; }
+    static int variants() { return 4 * kind_count; }
     static std::string variant(int v) {
-        return std::string(end_name(v)) + (v / 2 != 0 ? ", same parity" : ", ==");
+        return std::string(end_name(v % 2)) + ((v / 2) % 2 != 0 ? ", same parity" : ", ==") +
+               ", into " + kind_name(static_cast<kind_t>(v / 4));
+    }
+    static std::string arguments(int v, const case_params& p) {
+        const kind_t k = static_cast<kind_t>(v / 4);
+        return "destination " + describe(p.two[k]) + " from " + std::to_string(p.two_start[k]);
     }
     template <bool Std, class Sub>
     static void run(int v, Sub& s, const case_params& p, outcome& o) {
-        const same_parity pred = {log_of(s, o)};
-        std::vector<int> out = markers(p.last - p.first);
-        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
-            const auto l = unwrap(first, last);
-            const auto end = v / 2 != 0
-                                 ? (Std ? std::unique_copy(first, l, out.begin(), pred)
-                                        : tc::segmented_unique_copy(first, last, out.begin(), pred))
-                                 : (Std ? std::unique_copy(first, l, out.begin())
-                                        : tc::segmented_unique_copy(first, last, out.begin()));
-            o.position = end - out.begin();
-        });
-        o.dst_values = out;
+        on_kind<void>(static_cast<kind_t>(v / 4),
+                      [&](auto t) { into<Std, typename decltype(t)::type>(v, s, p, o); });
         std::vector<long> read;
         for (std::size_t k = 1; k < o.calls.size(); k += 2) {
             read.push_back(o.calls[k]);
         }
         o.calls = read;
+    }
+    template <bool Std, class D, class Sub>
+    static void into(int v, Sub& s, const case_params& p, outcome& o) {
+        const kind_t k = static_cast<kind_t>(v / 4);
+        subject<typename std::conditional<Std, std::vector<int>, D>::type> d(p.two[k]);
+        const same_parity pred = {log_of(s, o)};
+        with_end(v % 2, p.const_end, s.at(p.first), s.at(p.last), [&](auto first, auto last) {
+            const auto l = unwrap(first, last);
+            const auto out = d.at(p.two_start[k]);
+            o.position = d.index_of((v / 2) % 2 != 0
+                                        ? (Std ? std::unique_copy(first, l, out, pred)
+                                               : tc::segmented_unique_copy(first, last, out, pred))
+                                        : (Std ? std::unique_copy(first, l, out)
+                                               : tc::segmented_unique_copy(first, last, out)));
+        });
+        o.dst_values = d.values();
+        o.end_intact = o.end_intact && end_element_intact(d.container());
     }
 };
 

@@ -2,9 +2,11 @@
 // replace_copy and replace_copy_if when old_value or new_value is an element
 // of the output: a store may change the value, and every later element must
 // be tested against and replaced by the value as it is then, as the
-// standard's loop reads them. The loops over contiguous output run on copies
-// of the values only where the output is seen not to hold them.
+// standard's loop reads them. The same for remove_copy's value. The loops
+// over contiguous output run on copies of the values only where the output
+// is seen not to hold them.
 #include <container/adapters/std_deque.hpp>
+#include <container/detail_algo/remove_copy.hpp>
 #include <container/detail_algo/replace_copy.hpp>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,42 @@ TEST_P(ReplaceCopyAlias, IntoVector) {
 TEST_P(ReplaceCopyAlias, IntoStdDeque) {
     check<std::deque<int>>(GetParam());
 }
+
+// remove_copy with the value at out[at], 7 at first: once an element is
+// stored there, the value is that element and the 7s after it are copied.
+template <class Out>
+void check_remove_copy(const alias_case& c) {
+    const std::vector<int> src = source();
+    Out got(src.size(), -1), want(src.size(), -1);
+    got[c.at] = want[c.at] = 7;
+    const typename Out::iterator lib_end =
+        tc::segmented_remove_copy(src.begin(), src.end(), got.begin(), got[c.at]);
+    const typename Out::iterator std_end =
+        std::remove_copy(src.begin(), src.end(), want.begin(), want[c.at]);
+    EXPECT_EQ(lib_end - got.begin(), std_end - want.begin());
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), want.begin()));
+}
+
+// 200 elements are kept: the value is overwritten in each case.
+const alias_case remove_cases[] = {
+    {"value_in_first_block", false, false, 1},
+    {"value_in_later_block", false, false, 151},
+    {"value_near_the_end", false, false, 195},
+};
+
+class RemoveCopyAlias : public ::testing::TestWithParam<alias_case> {};
+
+TEST_P(RemoveCopyAlias, IntoVector) {
+    check_remove_copy<std::vector<int>>(GetParam());
+}
+TEST_P(RemoveCopyAlias, IntoStdDeque) {
+    check_remove_copy<std::deque<int>>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RemoveCopyAlias, ::testing::ValuesIn(remove_cases),
+                         [](const ::testing::TestParamInfo<alias_case>& p) {
+                             return std::string(p.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Values, ReplaceCopyAlias, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<alias_case>& p) {
