@@ -8,6 +8,7 @@
 // - minmax_pairs: minmax_element's loop over pairs.
 // - reduce_eight_chains: reduce's and transform_reduce's loop, over one range
 //   or two.
+// - TESSEL_CONTAINER_KEEP_LOOP: a loop that GCC must leave a loop.
 // - swap_vectors, swap_vectors_backward, swap_reversed_vectors: the
 //   exchanges of swap_ranges, rotate and reverse.
 // - copy_reversed_vectors: reverse_copy's loop.
@@ -299,12 +300,30 @@ struct pair_terms_of {
     }
 };
 
+// Keeps the loop that follows a loop with GCC: neither unrolled nor
+// replaced by straight-line code. GCC -O3 writes out in full a loop whose
+// trip count is a small constant, and a block of known size gives one; the
+// vectoriser then pairs nothing in the straight-line code (see
+// reduce_eight_chains). Clang's own unrolling of the loop is left alone:
+// kept as a loop, clang -O3 summed 1024-int blocks 1.2 x slower (128-int
+// blocks 1.15 x faster, doubles level).
+#if defined(__GNUC__) && !defined(__clang__)
+#define TESSEL_CONTAINER_KEEP_LOOP _Pragma("GCC unroll 1")
+#else
+#define TESSEL_CONTAINER_KEEP_LOOP
+#endif
+
 // n terms, 16 or more, summed into eight partial sums, each term going to
 // one of them in turn: eight independent chains of operations in flight
-// (vector additions over ints) where the left fold has one chain whose
-// every step waits for the one before. The sums start from the first 16
-// terms, operation of two terms, so no neutral element is needed; they are
-// folded together and into acc at the end.
+// (vector additions over ints and doubles) where the left fold has one
+// chain whose every step waits for the one before. The sums start from the
+// first 16 terms, operation of two terms, so no neutral element is needed;
+// they are folded together and into acc at the end.
+//
+// The loop is kept as a loop: over a 128-double block of the library's
+// deque (14 trips) GCC -O3 wrote the block's sum out as 128 scalar
+// additions, two chains at a time, where the loop adds two doubles an
+// instruction (8192 doubles in cache: 1.05 us against 0.56 us).
 template <class D, class T, class R, class Terms>
 TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(D n, T acc, R& r, Terms& t) {
     T s0 = r(t.at(0), t.at(8));
@@ -317,6 +336,7 @@ TESSEL_CONTAINER_CONSTEXPR inline T reduce_eight_chains(D n, T acc, R& r, Terms&
     T s7 = r(t.at(7), t.at(15));
     t.skip(16);
     n -= 16;
+    TESSEL_CONTAINER_KEEP_LOOP
     for (D trips = n >> 3; trips > 0; --trips) {
         s0 = r(std::move(s0), t.at(0));
         s1 = r(std::move(s1), t.at(1));
