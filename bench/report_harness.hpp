@@ -25,7 +25,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ranges>
@@ -343,11 +346,24 @@ void time_paired_prepared(benchmark::State& st, std::size_t n, Flat flat, Beside
 // and just after. The host's load changes the speed of the whole core for
 // seconds at a time; a ratio of two timings taken milliseconds apart is not
 // moved by that, so the report's ratios are medians of these paired ratios.
+// The rows share their containers: each must hand them on with n elements
+// (a row that left one shorter would have the next row write past it).
+template <class C>
+void expect_whole(const char* row, C& c, std::size_t n) {
+    if (std::distance(c.begin(), c.end()) != static_cast<std::ptrdiff_t>(n)) {
+        std::fprintf(stderr, "%s: a shared container holds %td elements, not %zu\n", row,
+                     static_cast<std::ptrdiff_t>(std::distance(c.begin(), c.end())), n);
+        std::abort();
+    }
+}
+
 template <class Alg, class Cont, class Path>
 void bench_one(benchmark::State& st, std::size_t n) {
     std::pair<typename Cont::type*, typename Cont::type*>& cs = shared_containers<Cont>(n);
     typename Cont::type* c = cs.first;
     typename Cont::type* out = cs.second;
+    expect_whole(Alg::name(), *c, n);
+    expect_whole(Alg::name(), *out, n);
     set_values(c->begin(), c->end(), &Alg::value);
     typedef typename Cont::type::iterator it;
     if constexpr (row_has_prepare<Alg>::value) {
@@ -490,6 +506,9 @@ void bench_container(benchmark::State& st, std::size_t n) {
         },
         [c, n] { prepare_container_once<Alg>(*c, n); },
         [c, n] { run_container_once<Alg, C, Path>(*c, n); });
+    // The container is shared with the other rows: hand it back whole (the
+    // last erase left half of it).
+    prepare_container_once<Alg>(*c, n);
 }
 
 // One erase outside the timing, counting allocations: the refill before it
