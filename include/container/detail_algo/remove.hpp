@@ -45,6 +45,91 @@ inline bool compares_with_element_in(const Pred&, L, L) {
     return false;
 }
 
+// The flat loop of remove: moves each element of [r, re) that pred does not
+// remove to w on.
+template <class R, class E, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_loop(R r, E re, W w, Pred& pred) {
+    for (; r != re; ++r) {
+        if (!pred(*r)) {
+            *w = std::move(*r);
+            ++w;
+        }
+    }
+    return w;
+}
+
+// The same until w reaches we (then past the read that filled it).
+template <class R, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_loop_until(R r, R re, W w, W we, Pred& pred) {
+    while (r != re) {
+        if (!pred(*r)) {
+            *w = std::move(*r);
+            if (++w == we) {
+                ++r;
+                break;
+            }
+        }
+        ++r;
+    }
+    return make_segduo(r, w);
+}
+
+// Whether a loop that writes [w, we) of raw memory may compare with a copy
+// of remove's value: it is a scalar (its copy compares the same) and lies
+// outside what the loop writes. Through the reference the compilers reload
+// the value after every store, which might have changed it: clang++ 14 and
+// g++ 12 kept 0.3-0.5 x flat of the loop's time there.
+template <class T, class P>
+inline bool holds_value_copy(const equal_to_value<T>& pred, P* w, P* we) {
+    const std::uintptr_t v = reinterpret_cast<std::uintptr_t>(address_of(pred.value));
+    return v < reinterpret_cast<std::uintptr_t>(w) || v >= reinterpret_cast<std::uintptr_t>(we);
+}
+
+// Which loops can hold a copy of the value: those of remove by a scalar
+// value whose writes go through raw pointers.
+template <class Pred, class W, class P = typename raw_pointer<W>::type>
+struct copies_value : std::false_type {};
+
+template <class T, class W, class P>
+struct copies_value<equal_to_value<T>, W, P*>
+    : std::integral_constant<bool, std::is_scalar<T>::value> {};
+
+template <class R, class E, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_piece(R r, E re, W w, Pred& pred, std::false_type) {
+    return remove_loop(r, re, w, pred);
+}
+
+template <class R, class E, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_piece(R r, E re, W w, equal_to_value<T>& pred,
+                                                 std::true_type) {
+    // The writes fill at most one element for each read.
+    if (!in_constant_evaluation() &&
+        holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(w) + (re - r))) {
+        const T v = pred.value;
+        equal_to_value<T> held = {v};
+        return remove_loop(r, re, w, held);
+    }
+    return remove_loop(r, re, w, pred);
+}
+
+template <class R, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_piece_until(R r, R re, W w, W we, Pred& pred,
+                                                                  std::false_type) {
+    return remove_loop_until(r, re, w, we, pred);
+}
+
+template <class R, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W>
+remove_piece_until(R r, R re, W w, W we, equal_to_value<T>& pred, std::true_type) {
+    if (!in_constant_evaluation() &&
+        holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(we))) {
+        const T v = pred.value;
+        equal_to_value<T> held = {v};
+        return remove_loop_until(r, re, w, we, held);
+    }
+    return remove_loop_until(r, re, w, we, pred);
+}
+
 // Moves each element of [r, re) that the predicate does not remove to w on.
 template <class Pred>
 struct remove_step {
@@ -61,30 +146,18 @@ struct remove_step {
     }
     template <class T>
     void placed(T*) const {}
+    // The value's copy needs the count of reads: an end of the same type.
     template <class R, class E, class W>
     TESSEL_CONTAINER_CONSTEXPR W operator()(R r, E re, W w) {
-        for (; r != re; ++r) {
-            if (!pred(*r)) {
-                *w = std::move(*r);
-                ++w;
-            }
-        }
-        return w;
+        typedef std::integral_constant<bool, std::is_same<R, E>::value &&
+                                                 copies_value<Pred, W>::value &&
+                                                 copies_value<Pred, R>::value>
+            copies;
+        return remove_piece(r, re, w, pred, copies());
     }
-    // The same until w reaches we (then past the read that filled it).
     template <class R, class W>
     TESSEL_CONTAINER_CONSTEXPR segduo<R, W> until_full(R r, R re, W w, W we) {
-        while (r != re) {
-            if (!pred(*r)) {
-                *w = std::move(*r);
-                if (++w == we) {
-                    ++r;
-                    break;
-                }
-            }
-            ++r;
-        }
-        return make_segduo(r, w);
+        return remove_piece_until(r, re, w, we, pred, copies_value<Pred, W>());
     }
 };
 
