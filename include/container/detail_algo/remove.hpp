@@ -75,24 +75,26 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_loop_until(R r, R re, W w,
 }
 
 // Whether a loop that writes [w, we) of raw memory may compare with a copy
-// of remove's value: it is a scalar (its copy compares the same) and lies
-// outside what the loop writes. Through the reference the compilers reload
-// the value after every store, which might have changed it: clang++ 14 and
-// g++ 12 kept 0.3-0.5 x flat of the loop's time there.
+// of remove's value: the value lies outside what the loop writes. Through the
+// reference the compilers reload it after every store, which might have
+// changed it: with clang++ 14 -O2, remove over a std::deque<int> of 64 Ki
+// ints took 1.8 x remove_if's time with a stateless predicate, 1.0 x with
+// the copy.
 template <class T, class P>
 inline bool holds_value_copy(const equal_to_value<T>& pred, P* w, P* we) {
     const std::uintptr_t v = reinterpret_cast<std::uintptr_t>(address_of(pred.value));
     return v < reinterpret_cast<std::uintptr_t>(w) || v >= reinterpret_cast<std::uintptr_t>(we);
 }
 
-// Which loops can hold a copy of the value: those of remove by a scalar
-// value whose writes go through raw pointers.
+// Which loops can hold a copy of the value: those of remove by a scalar,
+// not volatile, value (its copy compares the same) whose writes go through
+// raw pointers.
 template <class Pred, class W, class P = typename raw_pointer<W>::type>
 struct copies_value : std::false_type {};
 
 template <class T, class W, class P>
 struct copies_value<equal_to_value<T>, W, P*>
-    : std::integral_constant<bool, std::is_scalar<T>::value> {};
+    : std::integral_constant<bool, std::is_scalar<T>::value && !std::is_volatile<T>::value> {};
 
 template <class R, class E, class W, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline W remove_piece(R r, E re, W w, Pred& pred, std::false_type) {
@@ -216,8 +218,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_remove_if(It first, S last, Pred 
 /// \tparam T The type of the value.
 /// \param first The first position of the range.
 /// \param last The end of the range.
-/// \param value The value to remove; taken by reference and read at each
-/// comparison (it may be an element of the range, as with std::remove).
+/// \param value The value to remove; taken by reference (it may be an
+/// element of the range, as with std::remove: each comparison sees what the
+/// moves wrote to it).
 /// \return The end of the elements kept.
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity
