@@ -15,6 +15,7 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
@@ -88,13 +89,14 @@ inline bool holds_value_copy(const equal_to_value<T>& pred, P* w, P* we) {
 
 // Which loops can hold a copy of the value: those of remove by a scalar,
 // not volatile, value (its copy compares the same) whose writes go through
-// raw pointers.
+// raw pointers, with the compilers that gain by it (loop_kernels.hpp).
 template <class Pred, class W, class P = typename raw_pointer<W>::type>
 struct copies_value : std::false_type {};
 
 template <class T, class W, class P>
 struct copies_value<equal_to_value<T>, W, P*>
-    : std::integral_constant<bool, std::is_scalar<T>::value && !std::is_volatile<T>::value> {};
+    : std::integral_constant<bool, remove_holds_value::value && std::is_scalar<T>::value &&
+                                       !std::is_volatile<T>::value> {};
 
 template <class R, class E, class W, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline W remove_piece(R r, E re, W w, Pred& pred, std::false_type) {

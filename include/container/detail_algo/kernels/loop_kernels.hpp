@@ -17,6 +17,7 @@
 //   a back piece.
 // - staged_min_piece, unique_stages: the shortest read piece that the
 //   staged walk compacts through its buffer, and whether unique takes it.
+// - remove_holds_value: whether remove compares with a copy of its value.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 
@@ -56,6 +57,17 @@ const std::ptrdiff_t staged_min_piece = 320;
 typedef std::true_type unique_stages;
 #else
 typedef std::false_type unique_stages;
+#endif
+
+// Whether remove's loops compare with a copy of a scalar value that their
+// writes cannot reach (clang only), in place of reading it through its
+// reference after each store. remove over 1M ints, every other one removed,
+// 128-int blocks: clang -O2 1.14-1.35 -> 1.09-1.18 x flat, while GCC -O2,
+// whose reload costs little there, went 1.18-1.21 -> 1.31-1.46.
+#if defined(__clang__)
+typedef std::true_type remove_holds_value;
+#else
+typedef std::false_type remove_holds_value;
 #endif
 
 // Whether the searches compare numbers held aside under the default order
