@@ -98,40 +98,59 @@ struct copies_value<equal_to_value<T>, W, P*>
     : std::integral_constant<bool, remove_holds_value::value && std::is_scalar<T>::value &&
                                        !std::is_volatile<T>::value> {};
 
+// Whether the copy applies to a run of reads [r, re) written from w on,
+// which fills at most one element for each read; then the run's loop with
+// the copy. Without it, the step keeps the loop in its own body: through
+// one call more, g++ 12 -O2 ran 128-int blocks 1.22 -> 1.30 x flat.
 template <class R, class E, class W, class Pred>
-TESSEL_CONTAINER_CONSTEXPR inline W remove_piece(R r, E re, W w, Pred& pred, std::false_type) {
-    return remove_loop(r, re, w, pred);
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits(R, E, W, const Pred&, std::false_type) {
+    return false;
 }
 
 template <class R, class E, class W, class T>
-TESSEL_CONTAINER_CONSTEXPR inline W remove_piece(R r, E re, W w, equal_to_value<T>& pred,
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits(R r, E re, W w, const equal_to_value<T>& pred,
                                                  std::true_type) {
-    // The writes fill at most one element for each read.
-    if (!in_constant_evaluation() &&
-        holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(w) + (re - r))) {
-        const T v = pred.value;
-        equal_to_value<T> held = {v};
-        return remove_loop(r, re, w, held);
-    }
-    return remove_loop(r, re, w, pred);
+    return !in_constant_evaluation() &&
+           holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(w) + (re - r));
 }
 
 template <class R, class W, class Pred>
-TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_piece_until(R r, R re, W w, W we, Pred& pred,
-                                                                  std::false_type) {
-    return remove_loop_until(r, re, w, we, pred);
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits_until(W, W, const Pred&, std::false_type) {
+    return false;
+}
+
+template <class R, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits_until(W w, W we, const equal_to_value<T>& pred,
+                                                       std::true_type) {
+    return !in_constant_evaluation() &&
+           holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(we));
+}
+
+template <class R, class E, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_held(R, E, W w, Pred&, std::false_type) {
+    return w; // never called
+}
+
+template <class R, class E, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_held(R r, E re, W w, equal_to_value<T>& pred,
+                                                std::true_type) {
+    const T v = pred.value;
+    equal_to_value<T> held = {v};
+    return remove_loop(r, re, w, held);
+}
+
+template <class R, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_held_until(R r, R, W w, W, Pred&,
+                                                                 std::false_type) {
+    return make_segduo(r, w); // never called
 }
 
 template <class R, class W, class T>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W>
-remove_piece_until(R r, R re, W w, W we, equal_to_value<T>& pred, std::true_type) {
-    if (!in_constant_evaluation() &&
-        holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(we))) {
-        const T v = pred.value;
-        equal_to_value<T> held = {v};
-        return remove_loop_until(r, re, w, we, held);
-    }
-    return remove_loop_until(r, re, w, we, pred);
+remove_held_until(R r, R re, W w, W we, equal_to_value<T>& pred, std::true_type) {
+    const T v = pred.value;
+    equal_to_value<T> held = {v};
+    return remove_loop_until(r, re, w, we, held);
 }
 
 // Moves each element of [r, re) that the predicate does not remove to w on.
@@ -157,11 +176,35 @@ struct remove_step {
                                                  copies_value<Pred, W>::value &&
                                                  copies_value<Pred, R>::value>
             copies;
-        return remove_piece(r, re, w, pred, copies());
+        if (copies::value && copy_fits(r, re, w, pred, copies())) {
+            return remove_held(r, re, w, pred, copies());
+        }
+        for (; r != re; ++r) {
+            if (!pred(*r)) {
+                *w = std::move(*r);
+                ++w;
+            }
+        }
+        return w;
     }
+    // The same until w reaches we (then past the read that filled it).
     template <class R, class W>
     TESSEL_CONTAINER_CONSTEXPR segduo<R, W> until_full(R r, R re, W w, W we) {
-        return remove_piece_until(r, re, w, we, pred, copies_value<Pred, W>());
+        typedef copies_value<Pred, W> copies;
+        if (copies::value && copy_fits_until<R>(w, we, pred, copies())) {
+            return remove_held_until(r, re, w, we, pred, copies());
+        }
+        while (r != re) {
+            if (!pred(*r)) {
+                *w = std::move(*r);
+                if (++w == we) {
+                    ++r;
+                    break;
+                }
+            }
+            ++r;
+        }
+        return make_segduo(r, w);
     }
 };
 
