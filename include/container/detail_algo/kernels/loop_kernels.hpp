@@ -62,8 +62,9 @@ typedef std::false_type unique_stages;
 // Whether remove's loops compare with a copy of a scalar value that their
 // writes cannot reach (clang only), in place of reading it through its
 // reference after each store. remove over 1M ints, every other one removed,
-// 128-int blocks: clang -O2 1.14-1.35 -> 1.09-1.18 x flat, while GCC -O2,
-// whose reload costs little there, went 1.18-1.21 -> 1.31-1.46.
+// 128-int blocks: clang 1.13-1.38 -> 1.08-1.27 x flat. GCC's reload costs
+// little there (remove 1.18-1.24 x flat, remove_if 1.25-1.33), and no gain
+// from the copy was measured with it, so GCC keeps the reference.
 #if defined(__clang__)
 typedef std::true_type remove_holds_value;
 #else
