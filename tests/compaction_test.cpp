@@ -185,6 +185,28 @@ TEST(compaction, remove_value_read_from_the_range) {
     }
 }
 
+// The same over one flat range and over a std::deque, whose loops compare
+// with a copy of the value wherever their writes cannot reach it.
+TEST(compaction, remove_value_read_from_a_vector_and_a_std_deque) {
+    std::vector<int> v = values(every_other, 3000);
+    for (std::size_t k = 0; k < v.size(); k += 3) {
+        v[k] = 4;
+    }
+    for (std::size_t at : {std::size_t(1), std::size_t(700), v.size() - 1}) {
+        SCOPED_TRACE("value at " + std::to_string(at));
+        std::vector<int> w = v;
+        const auto s = std::remove(w.begin(), w.end(), w[at]);
+        std::vector<int> f = v;
+        const auto r = tc::segmented_remove(f.begin(), f.end(), f[at]);
+        EXPECT_EQ(s - w.begin(), r - f.begin());
+        EXPECT_EQ(w, f);
+        std::deque<int> d(v.begin(), v.end());
+        const auto rd = tc::segmented_remove(d.begin(), d.end(), d[at]);
+        EXPECT_EQ(s - w.begin(), rd - d.begin());
+        EXPECT_EQ(w, contents(d));
+    }
+}
+
 // unique: runs of equal values of every length, long runs across the
 // segments, and an input of one value.
 std::vector<int> runs(std::size_t n, int kind) {

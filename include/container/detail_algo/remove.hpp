@@ -15,6 +15,7 @@
 #include <container/detail_algo/call_checks.hpp>
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/find.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/predicates.hpp>
 #include <container/detail_algo/range_access.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
@@ -45,6 +46,113 @@ inline bool compares_with_element_in(const Pred&, L, L) {
     return false;
 }
 
+// The flat loop of remove: moves each element of [r, re) that pred does not
+// remove to w on.
+template <class R, class E, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_loop(R r, E re, W w, Pred& pred) {
+    for (; r != re; ++r) {
+        if (!pred(*r)) {
+            *w = std::move(*r);
+            ++w;
+        }
+    }
+    return w;
+}
+
+// The same until w reaches we (then past the read that filled it).
+template <class R, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_loop_until(R r, R re, W w, W we, Pred& pred) {
+    while (r != re) {
+        if (!pred(*r)) {
+            *w = std::move(*r);
+            if (++w == we) {
+                ++r;
+                break;
+            }
+        }
+        ++r;
+    }
+    return make_segduo(r, w);
+}
+
+// Whether a loop that writes [w, we) of raw memory may compare with a copy
+// of remove's value: the value lies outside what the loop writes. Through the
+// reference the compilers reload it after every store, which might have
+// changed it: with clang++ 14 -O2, remove over a std::deque<int> of 64 Ki
+// ints took 1.8 x remove_if's time with a stateless predicate, 1.0 x with
+// the copy.
+template <class T, class P>
+inline bool holds_value_copy(const equal_to_value<T>& pred, P* w, P* we) {
+    const std::uintptr_t v = reinterpret_cast<std::uintptr_t>(address_of(pred.value));
+    return v < reinterpret_cast<std::uintptr_t>(w) || v >= reinterpret_cast<std::uintptr_t>(we);
+}
+
+// Which loops can hold a copy of the value: those of remove by a scalar,
+// not volatile, value (its copy compares the same) whose writes go through
+// raw pointers, with the compilers that gain by it (loop_kernels.hpp).
+template <class Pred, class W, class P = typename raw_pointer<W>::type>
+struct copies_value : std::false_type {};
+
+template <class T, class W, class P>
+struct copies_value<equal_to_value<T>, W, P*>
+    : std::integral_constant<bool, remove_holds_value::value && std::is_scalar<T>::value &&
+                                       !std::is_volatile<T>::value> {};
+
+// Whether the copy applies to a run of reads [r, re) written from w on,
+// which fills at most one element for each read; then the run's loop with
+// the copy. Without it, the step keeps the loop in its own body: through
+// one call more, g++ 12 -O2 ran 128-int blocks 1.22 -> 1.30 x flat.
+template <class R, class E, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits(R, E, W, const Pred&, std::false_type) {
+    return false;
+}
+
+template <class R, class E, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits(R r, E re, W w, const equal_to_value<T>& pred,
+                                                 std::true_type) {
+    return !in_constant_evaluation() &&
+           holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(w) + (re - r));
+}
+
+template <class R, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits_until(W, W, const Pred&, std::false_type) {
+    return false;
+}
+
+template <class R, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline bool copy_fits_until(W w, W we, const equal_to_value<T>& pred,
+                                                       std::true_type) {
+    return !in_constant_evaluation() &&
+           holds_value_copy(pred, raw_pointer<W>::get(w), raw_pointer<W>::get(we));
+}
+
+template <class R, class E, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_held(R, E, W w, Pred&, std::false_type) {
+    return w; // never called
+}
+
+template <class R, class E, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline W remove_held(R r, E re, W w, equal_to_value<T>& pred,
+                                                std::true_type) {
+    const T v = pred.value;
+    equal_to_value<T> held = {v};
+    return remove_loop(r, re, w, held);
+}
+
+template <class R, class W, class Pred>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_held_until(R r, R, W w, W, Pred&,
+                                                                 std::false_type) {
+    return make_segduo(r, w); // never called
+}
+
+template <class R, class W, class T>
+TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W>
+remove_held_until(R r, R re, W w, W we, equal_to_value<T>& pred, std::true_type) {
+    const T v = pred.value;
+    equal_to_value<T> held = {v};
+    return remove_loop_until(r, re, w, we, held);
+}
+
 // Moves each element of [r, re) that the predicate does not remove to w on.
 template <class Pred>
 struct remove_step {
@@ -61,8 +169,16 @@ struct remove_step {
     }
     template <class T>
     void placed(T*) const {}
+    // The value's copy needs the count of reads: an end of the same type.
     template <class R, class E, class W>
     TESSEL_CONTAINER_CONSTEXPR W operator()(R r, E re, W w) {
+        typedef std::integral_constant<bool, std::is_same<R, E>::value &&
+                                                 copies_value<Pred, W>::value &&
+                                                 copies_value<Pred, R>::value>
+            copies;
+        if (copies::value && copy_fits(r, re, w, pred, copies())) {
+            return remove_held(r, re, w, pred, copies());
+        }
         for (; r != re; ++r) {
             if (!pred(*r)) {
                 *w = std::move(*r);
@@ -74,6 +190,10 @@ struct remove_step {
     // The same until w reaches we (then past the read that filled it).
     template <class R, class W>
     TESSEL_CONTAINER_CONSTEXPR segduo<R, W> until_full(R r, R re, W w, W we) {
+        typedef copies_value<Pred, W> copies;
+        if (copies::value && copy_fits_until<R>(w, we, pred, copies())) {
+            return remove_held_until(r, re, w, we, pred, copies());
+        }
         while (r != re) {
             if (!pred(*r)) {
                 *w = std::move(*r);
@@ -143,8 +263,9 @@ TESSEL_CONTAINER_CONSTEXPR inline It segmented_remove_if(It first, S last, Pred 
 /// \tparam T The type of the value.
 /// \param first The first position of the range.
 /// \param last The end of the range.
-/// \param value The value to remove; taken by reference and read at each
-/// comparison (it may be an element of the range, as with std::remove).
+/// \param value The value to remove; taken by reference (it may be an
+/// element of the range, as with std::remove: each comparison sees what the
+/// moves wrote to it).
 /// \return The end of the elements kept.
 /// \pre `[first, last)` is a valid range.
 /// \par Complexity

@@ -18,6 +18,7 @@
 //   a back piece.
 // - staged_min_piece, unique_stages: the shortest read piece that the
 //   staged walk compacts through its buffer, and whether unique takes it.
+// - remove_holds_value: whether remove compares with a copy of its value.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 
@@ -57,6 +58,18 @@ const std::ptrdiff_t staged_min_piece = 320;
 typedef std::true_type unique_stages;
 #else
 typedef std::false_type unique_stages;
+#endif
+
+// Whether remove's loops compare with a copy of a scalar value that their
+// writes cannot reach (clang only), in place of reading it through its
+// reference after each store. remove over 1M ints, every other one removed,
+// 128-int blocks: clang 1.13-1.38 -> 1.08-1.27 x flat. GCC's reload costs
+// little there (remove 1.18-1.24 x flat, remove_if 1.25-1.33), and no gain
+// from the copy was measured with it, so GCC keeps the reference.
+#if defined(__clang__)
+typedef std::true_type remove_holds_value;
+#else
+typedef std::false_type remove_holds_value;
 #endif
 
 // Whether the searches compare numbers held aside under the default order
