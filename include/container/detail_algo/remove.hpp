@@ -83,8 +83,7 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<R, W> remove_loop_until(R r, R re, W w,
 // the copy.
 template <class T, class P>
 inline bool holds_value_copy(const equal_to_value<T>& pred, P* w, P* we) {
-    const std::uintptr_t v = reinterpret_cast<std::uintptr_t>(address_of(pred.value));
-    return v < reinterpret_cast<std::uintptr_t>(w) || v >= reinterpret_cast<std::uintptr_t>(we);
+    return !compares_with_element_in(pred, w, we);
 }
 
 // Which loops can hold a copy of the value: those of remove by a scalar,
