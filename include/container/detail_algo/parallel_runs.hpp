@@ -19,6 +19,7 @@
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_PARALLEL_RUNS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_PARALLEL_RUNS_HPP
 
+#include <container/detail_algo/kernels/force_inline.hpp>
 #include <container/detail_algo/walks/segmented_split.hpp>
 
 #include <atomic>
@@ -134,13 +135,20 @@ TESSEL_CONTAINER_PARALLEL_OUT_OF_LINE decltype(auto) split_and_run(const It& fir
 // The split and the tasks stay out of line, so that the short path inlines
 // into the caller as the sequential call does (with the split in line, a
 // reduce of 8192 doubles ran 5-10 % slower under par than under seq).
+// The call is marked unlikely: no vector register survives it, and where
+// it looked as likely as the short path, g++ -O3 took a value that the
+// short path's loop keeps in one (a fill's constant, broadcast) for live
+// across it and reloaded it from memory on every trip of the store loop
+// (a fill of 8192 ints in a std::deque took 0.54 us under par against
+// 0.33 under seq). Past the grain the call costs microseconds, next to
+// which a mispredicted branch is nothing.
 template <class P, class It, class Whole, class Tasks>
 inline decltype(auto) whole_or_tasks(const It& first, const It& last, Whole& whole, Tasks tasks) {
     if constexpr (!runs_parallel<P>::value) {
         (void)first, (void)last, (void)tasks;
         return no_throw(whole);
     } else if constexpr (is_random_access<typename category_of<It>::type>::value) {
-        if (last - first <= TESSEL_CONTAINER_PARALLEL_GRAIN) {
+        if (TESSEL_CONTAINER_LIKELY(last - first <= TESSEL_CONTAINER_PARALLEL_GRAIN)) {
             return no_throw(whole);
         }
         return split_and_run<P>(first, last, whole, tasks);
