@@ -25,6 +25,7 @@
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/is_sorted.hpp>
 #include <container/detail_algo/iterator_base.hpp>
+#include <container/detail_algo/kernels/force_inline.hpp>
 #include <container/detail_algo/kernels/memory_primitives.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
 #include <container/detail_algo/segmented_iterator.hpp>
@@ -628,6 +629,12 @@ typedef std::false_type exchange_scans_apart;
 // With GCC, the pending back scan before the loop and then std::partition's
 // two scans: over 256- and 1024-int blocks 1.09-1.15 x flat at -O3 where the
 // flag's form below takes 1.45-1.50 (0.74-0.79 against 0.99-1.02 at -O2).
+// The back's passing element is marked likely so that the swap follows the
+// back's loop as in std::partition's own loop: unmarked, g++ 12 put the swap
+// out of line and entered the back's loop at its test, two more taken jumps
+// an exchange (six against four), and the exchange over blocks ran
+// 1.30-1.36 x flat at -O3 and 1.24-1.27 at -O2 where it now takes
+// 0.99-1.18 and 0.99-1.11 (N = 1M ints, blocks of 256 and 1024).
 template <class L, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> exchange_pieces(L fa, L fe, L ba, L be, Pred& pred,
                                                                bool& held, std::true_type) {
@@ -659,7 +666,7 @@ TESSEL_CONTAINER_CONSTEXPR inline segduo<L, L> exchange_pieces(L fa, L fe, L ba,
                 return make_segduo(fa, be);
             }
             --be;
-            if (pred(*be)) {
+            if (TESSEL_CONTAINER_LIKELY(pred(*be))) {
                 break;
             }
         }
