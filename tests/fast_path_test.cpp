@@ -174,6 +174,80 @@ TEST(ElementWiseCopies, OverlappingStringsShiftedToTheBack) {
         [](auto f, auto l, auto o) { std::move_backward(f, l, o); });
 }
 
+// ------------------------------------------------ trivially copyable, backward
+
+// A backward piece of 16 bytes to 1 KiB whose runs do not overlap is moved by
+// the library's own loop (64 and 16 bytes a step from the back, the first 16
+// bytes stored last); others by memmove. Every length up to 1100 bytes, over
+// elements of 1, 3 and 8 bytes, the output ending just past the source (the
+// runs apart by one element: memmove), right after it, and a few elements
+// later; the bytes around the output must stay as they were.
+struct three_bytes {
+    unsigned char b[3];
+    bool operator==(const three_bytes& o) const {
+        return b[0] == o.b[0] && b[1] == o.b[1] && b[2] == o.b[2];
+    }
+};
+
+template <class T>
+T nth_value(std::size_t i) {
+    T t;
+    unsigned char* p = reinterpret_cast<unsigned char*>(&t);
+    for (std::size_t k = 0; k != sizeof(T); ++k) {
+        p[k] = static_cast<unsigned char>(i * 7 + k * 3 + 1);
+    }
+    return t;
+}
+
+template <class T>
+void check_backward_lengths(const char* type) {
+    const std::size_t most = 1100 / sizeof(T);
+    std::vector<T> start(3 * most + 16);
+    for (std::size_t i = 0; i != start.size(); ++i) {
+        start[i] = nth_value<T>(i);
+    }
+    for (std::size_t n = 0; n <= most; ++n) {
+        const std::size_t gaps[] = {1, n, n + 5};
+        for (std::size_t gap : gaps) {
+            std::vector<T> expect = start, got = start;
+            const std::ptrdiff_t f = 2, l = f + static_cast<std::ptrdiff_t>(n);
+            const std::ptrdiff_t e = l + static_cast<std::ptrdiff_t>(gap);
+            std::copy_backward(expect.begin() + f, expect.begin() + l, expect.begin() + e);
+            const auto r =
+                tc::segmented_copy_backward(got.begin() + f, got.begin() + l, got.begin() + e);
+            ASSERT_TRUE(got == expect) << type << " n " << n << " gap " << gap;
+            ASSERT_EQ(r - got.begin(), e - static_cast<std::ptrdiff_t>(n)) << type << " n " << n;
+        }
+    }
+}
+
+TEST(BackwardPieces, EveryLengthUpToTheSwitchToMemmove) {
+    check_backward_lengths<unsigned char>("bytes");
+    check_backward_lengths<three_bytes>("3-byte structs");
+    check_backward_lengths<unsigned long long>("8-byte integers");
+}
+
+// shift_right over the library's deque of 256-int blocks: the pieces of a
+// block fall where the shift puts them (85 of 256: two a block, 171 and 85
+// ints; 256: whole blocks; 1: the runs overlap).
+TEST(BackwardPieces, ShiftRightOverBlocksOf256) {
+    typedef tc::deque_impl<int, void, false, tc::deque_opt<0, 256, void, false>> deque256;
+    const std::size_t n = 3000;
+    for (std::ptrdiff_t shift : {1, 5, 85, 255, 256, 300, 1000, 2999}) {
+        std::vector<int> expect(n);
+        for (std::size_t i = 0; i != n; ++i) {
+            expect[i] = static_cast<int>(i);
+        }
+        deque256 d(n);
+        std::copy(expect.begin(), expect.end(), d.begin());
+        std::copy_backward(expect.begin(), expect.end() - shift, expect.end());
+        const auto r = tc::segmented_shift_right(d.begin(), d.end(), shift);
+        EXPECT_EQ(r - d.begin(), shift);
+        EXPECT_TRUE(std::equal(expect.begin() + shift, expect.end(), d.begin() + shift))
+            << "shift " << shift;
+    }
+}
+
 // ------------------------------------------------ floating point
 
 const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -212,7 +212,10 @@ TESSEL_CONTAINER_CONSTEXPR inline Out segmented_copy_n(It first, Size n, Out res
 /// front, and returns the first output position written.
 ///
 /// Either side may be segmented; trivially copyable pieces with pointer locals
-/// are one memmove each, taken from the back.
+/// are one memmove each, taken from the back (a piece of up to 1 KiB whose
+/// source and destination do not overlap: the library's own loop of 16-byte
+/// moves, which spares the short pieces of small blocks memmove's choice
+/// among its loops).
 ///
 /// \param first The first position of the source.
 /// \param last The end of the source.

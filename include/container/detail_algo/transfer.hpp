@@ -3,13 +3,17 @@
 // contiguous on both sides. Where both local iterators are pointers (or the
 // library's vector iterator) to one trivially copyable type, the piece is
 // one memmove, or the streaming copy where the whole call writes well past
-// the cache (see transfer_streams); otherwise it is the plain loop.
+// the cache (see transfer_streams); otherwise it is the plain loop. A
+// backward piece of up to 1 KiB whose runs do not overlap is moved by the
+// library's own loop (move_bytes_backward in loop_kernels.hpp) in place of
+// memmove.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_TRANSFER_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_TRANSFER_HPP
 
 #include <container/detail_algo/constexpr.hpp>
 #include <container/detail_algo/iterator_base.hpp>
 #include <container/detail_algo/kernels/force_inline.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/kernels/memory_primitives.hpp>
 #include <container/detail_algo/kernels/streaming_stores.hpp>
 #include <container/detail_algo/raw_pointer.hpp>
@@ -122,8 +126,15 @@ TESSEL_CONTAINER_CONSTEXPR inline LB transfer_run_backward(LA a, LA ae, LB be, s
     if (TESSEL_CONTAINER_LIKELY(n > 1)) {
         typedef typename std::iterator_traits<LB>::value_type T;
         be = be - n;
-        TESSEL_CONTAINER_MEMMOVE(raw_pointer<LB>::get(be), raw_pointer<LA>::get(a),
-                                 static_cast<std::size_t>(n) * sizeof(T));
+        const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(T);
+        unsigned char* const to = reinterpret_cast<unsigned char*>(raw_pointer<LB>::get(be));
+        const unsigned char* const from =
+            reinterpret_cast<const unsigned char*>(raw_pointer<LA>::get(a));
+        if (moves_by_own_loop(to, from, bytes)) {
+            move_bytes_backward(to, from, bytes);
+        } else {
+            TESSEL_CONTAINER_MEMMOVE(to, from, bytes);
+        }
     } else if (n == 1) { // a lone element may be a base-class subobject (see transfer_run)
         --be;
         *be = transfer<Move>::from(a);

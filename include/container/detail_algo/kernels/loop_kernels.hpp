@@ -12,6 +12,8 @@
 // - swap_vectors, swap_vectors_backward, swap_reversed_vectors: the
 //   exchanges of swap_ranges, rotate and reverse.
 // - copy_reversed_vectors: reverse_copy's loop.
+// - move_bytes_backward, moves_by_own_loop: the short pieces of copy_backward
+//   and move_backward.
 // - find_equal_vectors: find's and find_first_of's loop for numbers of the
 //   elements' own type.
 // - exchange_pieces: partition's two-ended exchange over a front piece and
@@ -527,6 +529,69 @@ inline void copy_reversed_vectors(const T* e, T* d, std::ptrdiff_t n) {
         TESSEL_CONTAINER_MEMCPY(d, &x, 16);
     }
 }
+
+// Moves the n >= 16 bytes at s to d as memmove does where d lies after s or
+// the two do not overlap: 64 and then 16 bytes at a time from the back, so
+// that no load reads a byte a store before it wrote; the first 16 bytes,
+// read before anything is written and stored last, cover what is left.
+// In place of memmove, a piece of a walk over blocks skips the C library's
+// choice of a loop by length: shift_right by n / 3 over 256-int blocks
+// makes two pieces a block, of 85 and 171 ints, and ran 1.14-1.21 x flat
+// with a memmove a piece, 1.06-1.11 with this loop (g++ 12 and clang++ 14,
+// -O2 and -O3, 1M ints, AMD Zen 5). Out of line: inlined into the walk,
+// clang ran 128-int blocks (the library's deque and std::deque) 1.19-1.28 x
+// flat, 1.09-1.16 with the call (GCC: the same either way). The empty asm
+// keeps each loop as written, the form measured (without it clang unrolls
+// both further).
+__attribute__((noinline)) inline void move_bytes_backward(unsigned char* d, const unsigned char* s,
+                                                          std::size_t n) {
+    typedef lanes16<1>::type V;
+    V head;
+    TESSEL_CONTAINER_MEMCPY(&head, s, 16);
+    while (n > 64) {
+        n -= 64;
+        V a, b, c, e;
+        TESSEL_CONTAINER_MEMCPY(&a, s + n, 16);
+        TESSEL_CONTAINER_MEMCPY(&b, s + n + 16, 16);
+        TESSEL_CONTAINER_MEMCPY(&c, s + n + 32, 16);
+        TESSEL_CONTAINER_MEMCPY(&e, s + n + 48, 16);
+        TESSEL_CONTAINER_MEMCPY(d + n, &a, 16);
+        TESSEL_CONTAINER_MEMCPY(d + n + 16, &b, 16);
+        TESSEL_CONTAINER_MEMCPY(d + n + 32, &c, 16);
+        TESSEL_CONTAINER_MEMCPY(d + n + 48, &e, 16);
+        __asm__ volatile("" ::: "memory");
+    }
+    while (n > 16) {
+        n -= 16;
+        V a;
+        TESSEL_CONTAINER_MEMCPY(&a, s + n, 16);
+        TESSEL_CONTAINER_MEMCPY(d + n, &a, 16);
+        __asm__ volatile("" ::: "memory");
+    }
+    TESSEL_CONTAINER_MEMCPY(d, &head, 16);
+}
+
+// Whether the n bytes at s go to d by move_bytes_backward in place of
+// memmove: a piece of a block, 16 bytes to 1 KiB, whose two runs do not
+// overlap. Over longer pieces the C library's wider loops won (1024-int
+// blocks: 1.01-1.05 x flat with pieces up to 2 KiB by this loop, 0.98-1.02
+// up to 1 KiB), and where the runs lie a few bytes apart (rotate's one-place
+// move) its memmove did too (256-int blocks: rotate 1.26-1.30 x flat by this
+// loop, 1.22-1.23 by memmove).
+inline bool moves_by_own_loop(unsigned char* d, const unsigned char* s, std::size_t n) {
+    return n >= 16 && n <= 1024 &&
+           reinterpret_cast<address_bits>(d) - reinterpret_cast<address_bits>(s) >= n;
+}
+#else
+inline void move_bytes_backward(unsigned char* d, const unsigned char* s, std::size_t n) {
+    TESSEL_CONTAINER_MEMMOVE(d, s, n);
+}
+inline bool moves_by_own_loop(unsigned char*, const unsigned char*, std::size_t) {
+    return false;
+}
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
 
 // The first element of [p, e) equal to one of the K numbers at values, 64
 // bytes compared with each a trip: only a trip that holds a match is looked
