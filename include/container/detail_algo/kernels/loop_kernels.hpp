@@ -579,8 +579,10 @@ __attribute__((noinline)) inline void move_bytes_backward(unsigned char* d, cons
 // move) its memmove did too (256-int blocks: rotate 1.26-1.30 x flat by this
 // loop, 1.22-1.23 by memmove).
 inline bool moves_by_own_loop(unsigned char* d, const unsigned char* s, std::size_t n) {
-    return n >= 16 && n <= 1024 &&
-           reinterpret_cast<address_bits>(d) - reinterpret_cast<address_bits>(s) >= n;
+    // Apart both ways: the differences wrap where one run lies before the other.
+    const address_bits to = reinterpret_cast<address_bits>(d);
+    const address_bits from = reinterpret_cast<address_bits>(s);
+    return n >= 16 && n <= 1024 && to - from >= n && from - to >= n;
 }
 #else
 inline void move_bytes_backward(unsigned char* d, const unsigned char* s, std::size_t n) {
