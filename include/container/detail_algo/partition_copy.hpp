@@ -29,17 +29,21 @@ namespace detail_algo {
 // changed by every store, and go to memory and back after each one. A
 // segmented output is written room by room (output_rooms.hpp): a piece
 // with distances takes the plain loop over as many elements as both rooms
-// surely hold, again while that is 128 or more (each such run fills the
-// rooms by about half of what is left), then runs of 8 elements of the plain
-// loop with both rooms tested once a run, then a loop that tests the room of
-// the output an element goes to before its store, until one is full (the
-// element is stored in that output's next segment and the plain loops start
-// again). The tested loop costs g++ 12 about 0.17 ns more an element than
-// the plain one (0.40 against 0.23 over blocks of 256, every element
-// tested), a loop's exit about as much as 30 elements of that. Halving the
-// room down to 32 with plain loops ran 1.16-1.25 x flat into blocks of 256
-// (N = 1M ints, g++ 12 and clang++ 14, -O2 and -O3); with the runs of 8
-// below 128, 1.07-1.14.
+// surely hold where that is the whole piece or 128 to 255 elements (such a
+// run fills the rooms by about half of what is left), otherwise runs of 8
+// elements of the plain loop with both rooms tested once a run, then a loop
+// that tests the room of the output an element goes to before its store,
+// until one is full (the element is stored in that output's next segment
+// and the plain loops start again). The tested loop costs g++ 12 about
+// 0.17 ns more an element than the plain one (0.40 against 0.23 over blocks
+// of 256, every element tested), a loop's exit about as much as 30 elements
+// of that. Halving the room down to 32 with plain loops ran 1.16-1.25 x flat
+// into blocks of 256 (N = 1M ints, g++ 12 and clang++ 14, -O2 and -O3); with
+// the runs of 8 below 128, 1.07-1.14. Halving a room of 256 or more took a
+// loop exit each time (512, 256 and 128 from a segment of 1024): into
+// segments of 1024 1.10-1.15 x flat, 1.00-1.09 with the runs of 8 at once.
+// Below 256 one plain run first stays: the runs of 8 from a room of 128 ran
+// 1.16-1.17 x flat into blocks of 256 with g++ -O2 against 1.11-1.12.
 template <class OutTrue, class OutFalse, class Pred>
 struct partition_copy_step {
     rooms<OutTrue> yes;
@@ -107,9 +111,9 @@ struct partition_copy_step {
     }
     // Runs of `block` elements, the plain loop's steps (written out where
     // short_runs_written_out says so), while both rooms and the source hold
-    // a whole run; returns where it stopped. Below `long_run` elements that
-    // surely fit, the rooms are tested once a run rather than the plain loop
-    // being entered again for half the room.
+    // a whole run; returns where it stopped. Outside `long_run` to twice
+    // that many elements that surely fit, the rooms are tested once a run
+    // rather than the plain loop being entered again for half the room.
     static const int block = 8;
     static const int long_run = 128;
     template <class X>
@@ -159,7 +163,7 @@ struct partition_copy_step {
         while (first != last) {
             const D left = D(last - first);
             const D m = no.fit(lf, yes.fit(lt, left));
-            if (m == left || m >= D(long_run)) {
+            if (m == left || (m >= D(long_run) && m < D(2 * long_run))) {
                 const I stop = first + m;
                 plain(first, stop, lt, lf, pred);
                 first = stop;
@@ -220,9 +224,9 @@ struct partition_copy_step {
 /// \par Complexity
 /// Exactly `N` applications of `pred` and `N` assignments.
 /// \blockpath The source is walked piece by piece; a segmented output is
-/// written segment by segment, the plain loop over as many elements as both
-/// outputs' segments surely hold, a loop that tests the room before each
-/// store for the rest.
+/// written segment by segment: the plain loop over as many elements as both
+/// outputs' segments surely hold, or runs of 8 with both rooms tested once a
+/// run, and a loop that tests the room before each store for the rest.
 /// \nothrowown
 template <class It, class S, class OutTrue, class OutFalse, class Pred>
 TESSEL_CONTAINER_CONSTEXPR inline std::pair<OutTrue, OutFalse>
