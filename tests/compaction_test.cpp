@@ -6,7 +6,7 @@
 // element or long runs (the write side far behind), checked against the
 // standard algorithm over a vector of the same values: the whole container
 // afterwards, the position returned and the order of the predicate's
-// calls.
+// calls; and unique over doubles whose equal values differ in their bits.
 #include "seg_vector.hpp"
 #include <container/adapters/std_deque.hpp>
 #include <container/deque.hpp>
@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <deque>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +240,33 @@ TEST(compaction, unique_over_long_and_short_segments) {
             EXPECT_EQ(v, contents(*c));
         }
     }
+}
+
+// unique of doubles with == where equal values differ in their bits (0.0
+// and -0.0) and NaN equals nothing: the first of each group is kept,
+// bit for bit, over blocks of every kind of walk.
+TEST(compaction, unique_keeps_the_first_of_equal_doubles) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double cycle[] = {0.0, -0.0, -0.0, 0.0, nan, nan, 1.5, 1.5, -0.0, 0.0, 2.0, nan};
+    std::vector<double> v;
+    for (int k = 0; k != 700; ++k) {
+        v.insert(v.end(), std::begin(cycle), std::end(cycle));
+        v.push_back(static_cast<double>(k % 3)); // runs that cross the blocks
+    }
+    std::vector<double> w = v;
+    const std::ptrdiff_t n = std::unique(w.begin(), w.end()) - w.begin();
+    const auto same = [](double a, double b) {
+        return std::signbit(a) == std::signbit(b) && (a == b || (a != a && b != b));
+    };
+    std::deque<double> d(v.begin(), v.end());
+    tc::deque_impl<double, void, false, tc::deque_opt<0, 2048, void, false>> b(v.size());
+    std::copy(v.begin(), v.end(), b.begin());
+    const std::ptrdiff_t nd = tc::segmented_unique(d.begin(), d.end()) - d.begin();
+    const std::ptrdiff_t nb = offset(b.begin(), tc::segmented_unique(b.begin(), b.end()));
+    ASSERT_EQ(n, nd);
+    ASSERT_EQ(n, nb);
+    EXPECT_TRUE(std::equal(w.begin(), w.begin() + n, d.begin(), same));
+    EXPECT_TRUE(std::equal(w.begin(), w.begin() + n, b.begin(), same));
 }
 
 } // namespace

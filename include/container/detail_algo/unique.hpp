@@ -7,7 +7,10 @@
 // adjacent_find; from there the read/write walk hands out runs of reads
 // that the write segment has room for, and the flat loop compares each read
 // with the last element kept, which is carried from piece to piece by its
-// address (it may lie in an earlier segment than the write position).
+// address (it may lie in an earlier segment than the write position). Per
+// compiler (loop_kernels.hpp), a short write room is filled by a loop that
+// checks the write bound, and == over scalars holds the last value kept in
+// a register.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_UNIQUE_HPP
 
@@ -60,8 +63,35 @@ struct unique_step {
         return w;
     }
     void placed(E* p) { kept = p; }
+    // Short write rooms by the loop that checks the write bound, where
+    // that measured faster (unique_fills_to_bound).
+    typedef unique_fills_to_bound fills_to_bound;
+    template <class R, class W>
+    TESSEL_CONTAINER_CONSTEXPR segduo<R, W> until_full(R r, R re, W w, W we) {
+        E* k = kept;
+        for (; r != re; ++r) {
+            if (!pred(*k, *r)) {
+                *w = std::move(*r);
+                k = address_of(*w);
+                if (++w == we) {
+                    ++r;
+                    break;
+                }
+            }
+        }
+        kept = k;
+        return make_segduo(r, w);
+    }
     template <class R, class End, class W>
     TESSEL_CONTAINER_CONSTEXPR W operator()(R r, End re, W w) {
+        return run(r, re, w, holds_value());
+    }
+    typedef std::integral_constant<
+        bool, unique_holds_value::value && std::is_same<Pred, equal_elements>::value &&
+                  std::is_scalar<E>::value && !std::is_volatile<E>::value>
+        holds_value;
+    template <class R, class End, class W>
+    TESSEL_CONTAINER_CONSTEXPR W run(R r, End re, W w, std::false_type) {
         for (; r != re; ++r) {
             if (!pred(*kept, *r)) {
                 *w = std::move(*r);
@@ -69,6 +99,23 @@ struct unique_step {
                 ++w;
             }
         }
+        return w;
+    }
+    // == over scalars: the last value kept in a register, compared with
+    // each read (equal values, so the calls see what the standard's do).
+    template <class R, class End, class W>
+    TESSEL_CONTAINER_CONSTEXPR W run(R r, End re, W w, std::true_type) {
+        E* k = kept;
+        typename std::remove_const<E>::type last = *k;
+        for (; r != re; ++r) {
+            if (!(last == *r)) {
+                last = *r;
+                *w = last;
+                k = address_of(*w);
+                ++w;
+            }
+        }
+        kept = k;
         return w;
     }
 };

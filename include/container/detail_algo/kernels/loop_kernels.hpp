@@ -20,6 +20,9 @@
 //   a back piece.
 // - staged_min_piece, unique_stages: the shortest read piece that the
 //   staged walk compacts through its buffer, and whether unique takes it.
+// - unique_fills_to_bound, unique_holds_value: whether unique fills a short
+//   write room by its bounded loop, and whether its loop compares == over
+//   scalars with the last value kept held in a register.
 // - remove_holds_value: whether remove compares with a copy of its value.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
@@ -61,6 +64,33 @@ const std::ptrdiff_t staged_min_piece = 320;
 typedef std::true_type unique_stages;
 #else
 typedef std::false_type unique_stages;
+#endif
+
+// Whether unique fills a write room of fewer than 32 elements by its loop
+// that checks the write bound (clang only), in place of runs capped at the
+// room, which halve as it fills (over 256-int blocks, half the elements
+// kept: 256, 128, 64, ..., 1, 1 reads, ten runs for two blocks). clang 14,
+// 1M ints, each value twice: 256-int blocks 1.27-1.47 -> 1.23-1.27 x flat,
+// 128-int ones 1.29-1.44 -> 1.17-1.24. With GCC -O3 every block size lost
+// (1.05-1.12 -> 1.37-1.58): its capped runs are its fastest form.
+#if defined(__clang__)
+typedef std::true_type unique_fills_to_bound;
+#else
+typedef std::false_type unique_fills_to_bound;
+#endif
+
+// Whether unique's loop holds the last value kept in a register for ==
+// over scalars (clang only), in place of reading it back through its
+// address. clang 14, 1M ints, each value twice, 256-int blocks: -O3
+// 1.28-1.33 -> 1.13-1.26 x flat, -O2 1.36-1.37 -> 1.27-1.30; with the
+// bounded loop above as well, -O3 1.21-1.40 -> 1.13-1.21 and -O2 1.31-1.47
+// -> 1.16-1.25, 128-int blocks 1.26-1.61 -> 1.09-1.14. With GCC -O3
+// 256-int blocks lost (1.03 -> 1.43): GCC holds the value in a register on
+// its own there, in a loop of two states, which the explicit form undoes.
+#if defined(__clang__)
+typedef std::true_type unique_holds_value;
+#else
+typedef std::false_type unique_holds_value;
 #endif
 
 // Whether remove's loops compare with a copy of a scalar value that their

@@ -75,13 +75,20 @@ TESSEL_CONTAINER_CONSTEXPR inline bool short_room(A, A, std::false_type) {
 }
 
 // Whether a step has until_full (it says so by a member type
-// `fills_to_bound`): the steps whose bounded loop measured faster.
+// `fills_to_bound`, void or a std::integral_constant<bool, B>): the steps
+// whose bounded loop measured faster.
+template <class T>
+struct bound_flag : std::true_type {};
+
+template <bool B>
+struct bound_flag<std::integral_constant<bool, B>> : std::integral_constant<bool, B> {};
+
 template <class Step, class = void>
 struct fills_to_bound : std::false_type {};
 
 template <class Step>
 struct fills_to_bound<Step, typename always_void<typename Step::fills_to_bound>::type>
-    : std::true_type {};
+    : bound_flag<typename Step::fills_to_bound> {};
 
 template <class A, class Step>
 TESSEL_CONTAINER_CONSTEXPR inline segduo<A, A> until_full(A r, A re, A w, A we, Step& step,
