@@ -139,8 +139,8 @@ TESSEL_CONTAINER_PARALLEL_OUT_OF_LINE decltype(auto) split_and_run(const It& fir
 // it looked as likely as the short path, g++ -O3 took a value that the
 // short path's loop keeps in one (a fill's constant, broadcast) for live
 // across it and reloaded it from memory on every trip of the store loop
-// (a fill of 8192 ints in a std::deque took 0.54 us under par against
-// 0.33 under seq). Past the grain the call costs microseconds, next to
+// (a fill of 8192 ints in a std::deque took 0.52 us under par against
+// 0.32 under seq; 0.34 with the hint). Past the grain the call costs microseconds, next to
 // which a mispredicted branch is nothing.
 template <class P, class It, class Whole, class Tasks>
 inline decltype(auto) whole_or_tasks(const It& first, const It& last, Whole& whole, Tasks tasks) {

@@ -19,6 +19,7 @@
 #include <container/detail_algo/find.hpp>
 #include <container/detail_algo/find_end.hpp>
 #include <container/detail_algo/is_sorted.hpp>
+#include <container/detail_algo/kernels/loop_kernels.hpp>
 #include <container/detail_algo/mismatch.hpp>
 #include <container/detail_algo/parallel_runs.hpp>
 
@@ -72,8 +73,9 @@ inline std::pair<It1, It2> mismatch_n(It1 first1, It1 last1, It2 first2, Pred& p
 /// \brief The first element equal to `value` under `policy`, or `last`.
 template <class P, class It, class T>
 inline detail_algo::if_policy<P, It> segmented_find(P&&, It first, It last, const T& value) {
-    return detail_algo::first_position<P>(
-        first, last, [&value](It b, It e) { return segmented_find(b, e, value); });
+    return detail_algo::first_position<P>(first, last, [&value](It b, It e) {
+        return segmented_find(b, e, detail_algo::value_out_of_sight(value));
+    });
 }
 
 /// \ingroup parallel

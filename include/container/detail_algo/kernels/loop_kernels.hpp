@@ -24,6 +24,7 @@
 //   write room by its bounded loop, and whether its loop compares == over
 //   scalars with the last value kept held in a register.
 // - remove_holds_value: whether remove compares with a copy of its value.
+// - value_out_of_sight: the value a parallel search hands its runs.
 #ifndef TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 #define TESSEL_CONTAINER_DETAIL_ALGO_KERNELS_LOOP_KERNELS_HPP
 
@@ -104,6 +105,41 @@ typedef std::true_type remove_holds_value;
 #else
 typedef std::false_type remove_holds_value;
 #endif
+
+// The value a parallel find hands its sequential search, as a copy that the
+// compiler cannot see into (clang only, numbers and pointers). Seen as a
+// constant (find(..., -1) in a loop), its vector was taken out of the
+// caller's loop, live across the out-of-line split's call, and clang -O3
+// rebuilt it on every trip of the compare loop: 8192 ints below the grain
+// took 0.55 us under par against 0.43 under seq in the library's deque
+// (0.56-0.60 against 0.46 in a std::deque), and 0.43 (0.47) with the copy.
+// GCC keeps its vector in a register there (par/seq 0.95-0.98 at -O3).
+template <class T>
+struct value_held_apart
+    : std::integral_constant<bool,
+#if defined(__clang__)
+                             ((std::is_arithmetic<T>::value && sizeof(T) <= sizeof(void*)) ||
+                              std::is_pointer<T>::value || std::is_enum<T>::value) &&
+                                 !std::is_volatile<T>::value
+#else
+                             false
+#endif
+                             > {
+};
+
+template <class T>
+inline typename std::enable_if<!value_held_apart<T>::value, const T&>::type
+value_out_of_sight(const T& value) {
+    return value;
+}
+
+template <class T>
+inline typename std::enable_if<value_held_apart<T>::value, T>::type
+value_out_of_sight(const T& value) {
+    T copy = value;
+    __asm__ __volatile__("" : "+g"(copy));
+    return copy;
+}
 
 // Whether the searches compare numbers held aside under the default order
 // (GCC only: see extreme_rest and minmax_indexed).
