@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: MIT
+// The floor of a copy that works block by block, with no library code: 64 MB
+// copied between two buffers one piece at a time, by memcpy, by
+// non-temporal stores (as the library's long copies store) or by one
+// `rep movsb` a piece, against the same bytes copied by one memcpy per
+// thread. Nothing segmented is involved: what the pieces add is what any
+// block-by-block copy of that block size pays, whoever writes it.
+//
+//   copy_floor [MB] [rounds]   (default 64 MB, 9 rounds)
+//
+// Layouts: "flat", both sides one buffer cut into pieces; "blocks", every
+// piece of either side allocated on its own, as a container holds its
+// blocks (a large vector's buffer, from malloc, starts 16 bytes into a line).
+// Placements: "dst16", both sides 16 bytes into a line (flat), or blocks as
+// malloc returns them (so that 512-byte blocks start 16, 32, 48 or 0 bytes
+// into a line, in turn); "dst64", the destination on 64-byte boundaries, the
+// source as in dst16; "both64", both sides on 64-byte boundaries. Pieces of
+// 512 B (std::deque<int>'s block), 1 KB (the library's deque of int), 4 KB,
+// 64 KB, 512 KB (what std::copy(par) hands memmove per task over a vector)
+// and the whole of each thread's part; one thread, or two that each copy
+// their half (the main thread and one worker).
+//
+// Each cell is timed between two runs of the reference (flat, one memcpy per
+// thread, the same placement and thread count); a cell prints the median
+// time (ms) and the median of its time over the mean of the two around it.
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+typedef std::chrono::steady_clock clock_type;
+
+struct piece {
+    unsigned char* to;
+    const unsigned char* from;
+    std::size_t bytes;
+};
+
+enum method { by_memcpy, by_stream, by_movsb };
+const char* const method_names[] = {"memcpy", "stream", "movsb"};
+const std::size_t n_methods = 3;
+
+// memcpy's result, the destination's 16-byte-aligned middle written by
+// non-temporal stores; the caller fences once after its last piece.
+void stream_copy(unsigned char* to, const unsigned char* from, std::size_t n) {
+    if (n < 64) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    const std::size_t head = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(to) & 15);
+    std::memcpy(to, from, head);
+    to += head;
+    from += head;
+    n -= head;
+    for (; n >= 64; n -= 64, to += 64, from += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to), a);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + 48), d);
+    }
+    for (; n >= 16; n -= 16, to += 16, from += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    }
+    std::memcpy(to, from, n);
+}
+
+// One `rep movsb`, whatever the size (memcpy takes it only from a size on).
+inline void movsb_copy(unsigned char* to, const unsigned char* from, std::size_t n) {
+    asm volatile("rep movsb" : "+D"(to), "+S"(from), "+c"(n) : : "memory");
+}
+
+__attribute__((noinline)) void copy_pieces(const piece* p, const piece* e, method m) {
+    if (m == by_memcpy) {
+        for (; p != e; ++p) {
+            std::memcpy(p->to, p->from, p->bytes);
+        }
+    } else if (m == by_stream) {
+        for (; p != e; ++p) {
+            stream_copy(p->to, p->from, p->bytes);
+        }
+        _mm_sfence();
+    } else {
+        for (; p != e; ++p) {
+            movsb_copy(p->to, p->from, p->bytes);
+        }
+    }
+}
+
+// A wait's step: a pause while the other side is due soon (between two
+// copies), then a yield, so that a core shared with other work (a loaded
+// test run) still lets both sides run.
+inline void relax(unsigned spins) {
+    if (spins < (1u << 16)) {
+        _mm_pause();
+    } else {
+        std::this_thread::yield();
+    }
+}
+
+// The thread that copies the second half: it waits for a new generation,
+// copies, and reports the generation done.
+struct worker {
+    std::atomic<unsigned> go{0}, done{0};
+    std::atomic<bool> quit{false};
+    const piece* first = nullptr;
+    const piece* last = nullptr;
+    method how = by_memcpy;
+    std::thread thread;
+
+    worker() : thread([this] { run(); }) {}
+    ~worker() {
+        quit.store(true, std::memory_order_release);
+        go.fetch_add(1, std::memory_order_release);
+        thread.join();
+    }
+    worker(const worker&) = delete;
+    worker& operator=(const worker&) = delete;
+    void run() {
+        unsigned seen = 0;
+        for (;;) {
+            unsigned g;
+            for (unsigned spins = 0; (g = go.load(std::memory_order_acquire)) == seen; ++spins) {
+                relax(spins);
+            }
+            seen = g;
+            if (quit.load(std::memory_order_acquire)) {
+                return;
+            }
+            copy_pieces(first, last, how);
+            done.store(g, std::memory_order_release);
+        }
+    }
+};
+
+// Seconds for one copy of all pieces, the second half of them by the
+// worker where one is given.
+double time_copy(const std::vector<piece>& ps, method m, worker* w) {
+    const piece* b = ps.data();
+    const piece* e = b + ps.size();
+    const clock_type::time_point t0 = clock_type::now();
+    if (w) {
+        const piece* mid = b + ps.size() / 2;
+        w->first = mid;
+        w->last = e;
+        w->how = m;
+        const unsigned g = w->go.fetch_add(1, std::memory_order_acq_rel) + 1;
+        copy_pieces(b, mid, m);
+        for (unsigned spins = 0; w->done.load(std::memory_order_acquire) != g; ++spins) {
+            relax(spins);
+        }
+    } else {
+        copy_pieces(b, e, m);
+    }
+    return std::chrono::duration<double>(clock_type::now() - t0).count();
+}
+
+// The mean of two copies.
+double sample(const std::vector<piece>& ps, method m, worker* w) {
+    return (time_copy(ps, m, w) + time_copy(ps, m, w)) / 2;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void* checked(void* p) {
+    if (!p) {
+        std::fprintf(stderr, "copy_floor: out of memory\n");
+        std::exit(1);
+    }
+    return p;
+}
+
+// One buffer, `offset` bytes past a 4 KB boundary, touched.
+struct flat_buffer {
+    unsigned char* base;
+    unsigned char* data;
+    flat_buffer(std::size_t bytes, std::size_t offset)
+        : base(static_cast<unsigned char*>(checked(std::aligned_alloc(4096, bytes + 4096)))),
+          data(base + offset) {
+        for (std::size_t i = 0; i != bytes; ++i) {
+            data[i] = static_cast<unsigned char>(i * 7);
+        }
+    }
+    ~flat_buffer() { std::free(base); }
+    flat_buffer(const flat_buffer&) = delete;
+    flat_buffer& operator=(const flat_buffer&) = delete;
+};
+
+// Blocks of `size` bytes allocated one by one (all of one side, then all of
+// the other, as two containers filled in turn), touched; `align` 0 for
+// malloc's own.
+struct block_set {
+    std::vector<void*> blocks;
+    block_set(std::size_t count, std::size_t size, std::size_t align) {
+        for (std::size_t i = 0; i != count; ++i) {
+            void* p = checked(align ? std::aligned_alloc(align, size) : std::malloc(size));
+            std::memset(p, int(i & 0xff), size);
+            blocks.push_back(p);
+        }
+    }
+    ~block_set() {
+        for (void* p : blocks) {
+            std::free(p);
+        }
+    }
+    block_set(const block_set&) = delete;
+    block_set& operator=(const block_set&) = delete;
+    unsigned char* operator[](std::size_t i) const {
+        return static_cast<unsigned char*>(blocks[i]);
+    }
+};
+
+std::vector<piece> flat_pieces(unsigned char* to, const unsigned char* from, std::size_t bytes,
+                               std::size_t size) {
+    std::vector<piece> ps;
+    for (std::size_t k = 0; k < bytes; k += size) {
+        ps.push_back(piece{to + k, from + k, std::min(size, bytes - k)});
+    }
+    return ps;
+}
+
+const std::size_t piece_sizes[] = {512, 1024, 4096, 65536, 524288, 0};
+const char* const piece_names[] = {"512 B", "1 KB", "4 KB", "64 KB", "512 KB", "whole"};
+const std::size_t n_sizes = 6;
+
+struct cell {
+    double ms = 0, ratio = 0;
+    bool set = false;
+};
+
+struct table_row {
+    std::string name;
+    cell cells[n_sizes];
+};
+
+// The median time and paired ratio of `ps` against the reference.
+cell measure(const std::vector<piece>& ps, method m, const std::vector<piece>& ref, worker* w,
+             int rounds) {
+    std::vector<double> t, r;
+    sample(ps, m, w); // the first copy after a layout change runs cold
+    for (int k = 0; k != rounds; ++k) {
+        const double r0 = sample(ref, by_memcpy, w);
+        const double c = sample(ps, m, w);
+        const double r1 = sample(ref, by_memcpy, w);
+        t.push_back(c);
+        r.push_back(c / ((r0 + r1) / 2));
+    }
+    cell out;
+    out.ms = median(t) * 1e3;
+    out.ratio = median(r);
+    out.set = true;
+    return out;
+}
+
+void print_table(std::size_t threads, const std::vector<table_row>& rows) {
+    std::printf("\n%zu thread%s (ms, ratio to one memcpy per thread):\n%-22s", threads,
+                threads == 1 ? "" : "s", "layout, method");
+    for (std::size_t s = 0; s != n_sizes; ++s) {
+        std::printf(" %14s", piece_names[s]);
+    }
+    std::printf("\n");
+    for (const table_row& row : rows) {
+        std::printf("%-22s", row.name.c_str());
+        for (const cell& c : row.cells) {
+            if (c.set) {
+                std::printf("   %5.2f %5.2fx", c.ms, c.ratio);
+            } else {
+                std::printf(" %14s", "-");
+            }
+        }
+        std::printf("\n");
+    }
+}
+
+// Where the two sides lie: their flat buffers, and the alignment of their
+// blocks (0: malloc's own).
+struct placement {
+    const char* name;
+    const flat_buffer* from;
+    const flat_buffer* to;
+    std::size_t from_align, to_align;
+};
+const std::size_t n_places = 3;
+
+// Every cell of one thread count: rows (layout, placement, method).
+std::vector<table_row> measure_table(std::size_t threads, std::size_t bytes,
+                                     const placement (&places)[n_places], int rounds) {
+    // No worker spins beside a one-thread run.
+    std::unique_ptr<worker> second;
+    if (threads == 2) {
+        second.reset(new worker);
+    }
+    worker* const w = second.get();
+    const char* const layouts[] = {"flat", "blocks"};
+    std::vector<table_row> rows;
+    for (const char* layout : layouts) {
+        for (const placement& place : places) {
+            for (const char* m : method_names) {
+                table_row row;
+                row.name = std::string(layout) + " " + place.name + " " + m;
+                rows.push_back(row);
+            }
+        }
+    }
+    for (std::size_t s = 0; s != n_sizes; ++s) {
+        const std::size_t size = piece_sizes[s] ? piece_sizes[s] : bytes / threads;
+        for (std::size_t a = 0; a != n_places; ++a) {
+            const placement& place = places[a];
+            const std::vector<piece> ref =
+                flat_pieces(place.to->data, place.from->data, bytes, bytes / threads);
+            const std::vector<piece> flat =
+                flat_pieces(place.to->data, place.from->data, bytes, size);
+            for (std::size_t m = 0; m != n_methods; ++m) {
+                rows[a * n_methods + m].cells[s] =
+                    measure(flat, static_cast<method>(m), ref, w, rounds);
+            }
+            // A thread's whole part is no block; blocks must tile the bytes.
+            if (piece_sizes[s] == 0 || bytes % size != 0) {
+                continue;
+            }
+            const std::size_t count = bytes / size;
+            const block_set from(count, size, place.from_align);
+            const block_set into(count, size, place.to_align);
+            std::vector<piece> blocks;
+            for (std::size_t i = 0; i != count; ++i) {
+                blocks.push_back(piece{into[i], from[i], size});
+            }
+            for (std::size_t m = 0; m != n_methods; ++m) {
+                rows[(n_places + a) * n_methods + m].cells[s] =
+                    measure(blocks, static_cast<method>(m), ref, w, rounds);
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long mb = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 64;
+    const long rounds = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 9;
+    if (mb <= 0 || rounds <= 0 || rounds > 1000) {
+        std::fprintf(stderr, "copy_floor: MB and rounds (at most 1000) must be positive\n");
+        return 1;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(mb) << 20;
+    std::printf("\n==== the floor of a block-by-block copy: %ld MB in pieces, against one memcpy "
+                "per thread (medians of %ld paired rounds) ====\n",
+                mb, rounds);
+    const flat_buffer src16(bytes, 16), src64(bytes, 64), dst16(bytes, 16), dst64(bytes, 64);
+    const placement places[n_places] = {{"dst16", &src16, &dst16, 0, 0},
+                                        {"dst64", &src16, &dst64, 0, 64},
+                                        {"both64", &src64, &dst64, 64, 64}};
+    for (std::size_t threads = 1; threads <= 2; ++threads) {
+        print_table(threads, measure_table(threads, bytes, places, int(rounds)));
+    }
+    std::printf("(stream: non-temporal 16-byte stores, one fence per thread; movsb: one rep "
+                "movsb per piece. dst16: both sides 16 bytes into a line, or blocks as malloc "
+                "returns them; dst64: the destination on 64-byte boundaries, the source as in "
+                "dst16; both64: both sides on 64-byte boundaries.)\n");
+    return 0;
+}
