@@ -9,16 +9,19 @@
 //   copy_floor [MB] [rounds]   (default 64 MB, 9 rounds)
 //
 // Layouts: "flat", both sides one buffer cut into pieces; "blocks", every
-// piece of either side allocated on its own, as a container holds its
-// blocks (a large vector's buffer, from malloc, starts 16 bytes into a line).
-// Placements: "dst16", both sides 16 bytes into a line (flat), or blocks as
-// malloc returns them (so that 512-byte blocks start 16, 32, 48 or 0 bytes
-// into a line, in turn); "dst64", the destination on 64-byte boundaries, the
-// source as in dst16; "both64", both sides on 64-byte boundaries. Pieces of
-// 512 B (std::deque<int>'s block), 1 KB (the library's deque of int), 4 KB,
-// 64 KB, 512 KB (what std::copy(par) hands memmove per task over a vector)
-// and the whole of each thread's part; one thread, or two that each copy
-// their half (the main thread and one worker).
+// piece of either side a block of its own, laid out as malloc hands out
+// blocks to a container (a 16-byte header before each). Placements:
+// "same16", both sides 16 bytes into a line (flat, as malloc places a large
+// vector), or blocks in the same phase on both sides (512-byte blocks start
+// 16, 32, 48 and 0 bytes into a line, in turn); "rel32", the same with the
+// destination 32 bytes further into its line than the source (where the
+// parallel benchmark's two deques lie); "dst64", the destination on 64-byte
+// boundaries (blocks with a line between), the source as in same16;
+// "both64", both sides so. Pieces of 512 B (std::deque<int>'s block), 1 KB
+// (the library's deque of int), 4 KB, 64 KB, 512 KB (what std::copy(par)
+// hands memmove per task over a vector) and the whole of each thread's part;
+// one thread, or two that each copy their half (the main thread and a
+// worker).
 //
 // Each cell is timed between two runs of the reference (flat, one memcpy per
 // thread, the same placement and thread count); a cell prints the median
@@ -205,28 +208,31 @@ struct flat_buffer {
     flat_buffer& operator=(const flat_buffer&) = delete;
 };
 
-// Blocks of `size` bytes allocated one by one (all of one side, then all of
-// the other, as two containers filled in turn), touched; `align` 0 for
-// malloc's own.
+// Where a side's blocks lie: `gap` bytes between one block's end and the
+// next one's start, the first `offset` bytes past a 4 KB boundary.
+struct block_place {
+    std::size_t gap, offset;
+};
+
+// `count` blocks of `size` bytes laid out as a fresh heap gives them to a
+// container that allocates them in turn (malloc: a 16-byte header before
+// each, so a gap of 16 and an offset of 16), touched. Laid out here, not
+// malloc'd, so that no earlier cell's freed chunks decide their phase.
 struct block_set {
-    std::vector<void*> blocks;
-    block_set(std::size_t count, std::size_t size, std::size_t align) {
+    unsigned char* base;
+    std::size_t size, stride, offset;
+    block_set(std::size_t count, std::size_t size_, block_place place)
+        : base(nullptr), size(size_), stride(size_ + place.gap), offset(place.offset) {
+        base =
+            static_cast<unsigned char*>(checked(std::aligned_alloc(4096, count * stride + 4096)));
         for (std::size_t i = 0; i != count; ++i) {
-            void* p = checked(align ? std::aligned_alloc(align, size) : std::malloc(size));
-            std::memset(p, int(i & 0xff), size);
-            blocks.push_back(p);
+            std::memset((*this)[i], int(i & 0xff), size);
         }
     }
-    ~block_set() {
-        for (void* p : blocks) {
-            std::free(p);
-        }
-    }
+    ~block_set() { std::free(base); }
     block_set(const block_set&) = delete;
     block_set& operator=(const block_set&) = delete;
-    unsigned char* operator[](std::size_t i) const {
-        return static_cast<unsigned char*>(blocks[i]);
-    }
+    unsigned char* operator[](std::size_t i) const { return base + offset + i * stride; }
 };
 
 std::vector<piece> flat_pieces(unsigned char* to, const unsigned char* from, std::size_t bytes,
@@ -297,9 +303,9 @@ struct placement {
     const char* name;
     const flat_buffer* from;
     const flat_buffer* to;
-    std::size_t from_align, to_align;
+    block_place from_blocks, to_blocks;
 };
-const std::size_t n_places = 3;
+const std::size_t n_places = 4;
 
 // Every cell of one thread count: rows (layout, placement, method).
 std::vector<table_row> measure_table(std::size_t threads, std::size_t bytes,
@@ -338,8 +344,8 @@ std::vector<table_row> measure_table(std::size_t threads, std::size_t bytes,
                 continue;
             }
             const std::size_t count = bytes / size;
-            const block_set from(count, size, place.from_align);
-            const block_set into(count, size, place.to_align);
+            const block_set from(count, size, place.from_blocks);
+            const block_set into(count, size, place.to_blocks);
             std::vector<piece> blocks;
             for (std::size_t i = 0; i != count; ++i) {
                 blocks.push_back(piece{into[i], from[i], size});
@@ -366,16 +372,19 @@ int main(int argc, char** argv) {
     std::printf("\n==== the floor of a block-by-block copy: %ld MB in pieces, against one memcpy "
                 "per thread (medians of %ld paired rounds) ====\n",
                 mb, rounds);
-    const flat_buffer src16(bytes, 16), src64(bytes, 64), dst16(bytes, 16), dst64(bytes, 64);
-    const placement places[n_places] = {{"dst16", &src16, &dst16, 0, 0},
-                                        {"dst64", &src16, &dst64, 0, 64},
-                                        {"both64", &src64, &dst64, 64, 64}};
+    const flat_buffer src16(bytes, 16), src64(bytes, 64), dst16(bytes, 16), dst48(bytes, 48),
+        dst64(bytes, 64);
+    // Blocks: malloc's (a 16-byte header before each), or on lines with a
+    // line between.
+    const block_place malloc16 = {16, 16}, malloc48 = {16, 48}, line = {64, 0};
+    const placement places[n_places] = {{"same16", &src16, &dst16, malloc16, malloc16},
+                                        {"rel32", &src16, &dst48, malloc16, malloc48},
+                                        {"dst64", &src16, &dst64, malloc16, line},
+                                        {"both64", &src64, &dst64, line, line}};
     for (std::size_t threads = 1; threads <= 2; ++threads) {
         print_table(threads, measure_table(threads, bytes, places, int(rounds)));
     }
     std::printf("(stream: non-temporal 16-byte stores, one fence per thread; movsb: one rep "
-                "movsb per piece. dst16: both sides 16 bytes into a line, or blocks as malloc "
-                "returns them; dst64: the destination on 64-byte boundaries, the source as in "
-                "dst16; both64: both sides on 64-byte boundaries.)\n");
+                "movsb per piece. Placements: see the source's head comment.)\n");
     return 0;
 }
