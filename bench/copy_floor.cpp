@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The floor of a copy that works block by block, with no library code: 64 MB
 // copied between two buffers one piece at a time, by memcpy, by
-// non-temporal stores (as the library's long copies store) or by one
-// `rep movsb` a piece, against the same bytes copied by one memcpy per
+// non-temporal stores of 16 bytes (as the library's long copies store), 32
+// (AVX) or a whole line (AVX-512) each, where the processor has them, or by
+// one `rep movsb` a piece, against the same bytes copied by one memcpy per
 // thread. Nothing segmented is involved: what the pieces add is what any
 // block-by-block copy of that block size pays, whoever writes it.
 //
-//   copy_floor [MB] [rounds]   (default 64 MB, 9 rounds)
+//   copy_floor [MB] [rounds]   (default 64 MB, 15 rounds)
 //
 // Layouts: "flat", both sides one buffer cut into pieces; "blocks", every
 // piece of either side a block of its own, laid out as malloc hands out
@@ -23,10 +24,11 @@
 // one thread, or two that each copy their half (the main thread and a
 // worker).
 //
-// Each cell is timed between two runs of the reference (flat, one memcpy per
-// thread, the same placement and thread count); a cell prints the median
+// The cells of one piece size, placement and thread count run in turn, round
+// after round, each between two runs of the reference (flat, one memcpy per
+// thread, the same placement and thread count); a cell prints its median
 // time (ms) and the median of its time over the mean of the two around it.
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <atomic>
@@ -51,9 +53,9 @@ struct piece {
     std::size_t bytes;
 };
 
-enum method { by_memcpy, by_stream, by_movsb };
-const char* const method_names[] = {"memcpy", "stream", "movsb"};
-const std::size_t n_methods = 3;
+enum method { by_memcpy, by_stream, by_movsb, by_stream32, by_stream64 };
+const char* const method_names[] = {"memcpy", "stream", "movsb", "stream32", "stream64"};
+const std::size_t n_methods = 5;
 
 // memcpy's result, the destination's 16-byte-aligned middle written by
 // non-temporal stores; the caller fences once after its last piece.
@@ -84,9 +86,79 @@ void stream_copy(unsigned char* to, const unsigned char* from, std::size_t n) {
     std::memcpy(to, from, n);
 }
 
+// 16-byte streamed stores from `to` (16-byte aligned) while n >= 16 and,
+// where `align` is not 0, `to` is not on a multiple of it.
+inline void stream16(unsigned char*& to, const unsigned char*& from, std::size_t& n,
+                     std::uintptr_t align) {
+    for (; n >= 16 && (align == 0 || (reinterpret_cast<std::uintptr_t>(to) & (align - 1)) != 0);
+         n -= 16, to += 16, from += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    }
+}
+
+// The start of a wide streamed copy: the bytes up to the destination's
+// first 16-byte boundary by memcpy, then 16-byte streamed stores up to its
+// first multiple of `align`; false (all copied) for fewer than 64 bytes.
+inline bool stream_head(unsigned char*& to, const unsigned char*& from, std::size_t& n,
+                        std::uintptr_t align) {
+    if (n < 64) {
+        std::memcpy(to, from, n);
+        return false;
+    }
+    const std::size_t head = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(to) & 15);
+    std::memcpy(to, from, head);
+    to += head;
+    from += head;
+    n -= head;
+    stream16(to, from, n, align);
+    return true;
+}
+
+// Its end: 16-byte streamed stores, then memcpy for the last bytes.
+inline void stream_tail(unsigned char* to, const unsigned char* from, std::size_t n) {
+    stream16(to, from, n, 0);
+    std::memcpy(to, from, n);
+}
+
+// As stream_copy, with 32 bytes a store (AVX) from the first 32-byte
+// boundary to the last.
+__attribute__((target("avx"))) void stream32_copy(unsigned char* to, const unsigned char* from,
+                                                  std::size_t n) {
+    if (!stream_head(to, from, n, 32)) {
+        return;
+    }
+    for (; n >= 64; n -= 64, to += 64, from += 64) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(to), a);
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(to + 32), b);
+    }
+    stream_tail(to, from, n);
+}
+
+// The same with a whole line a store (AVX-512).
+__attribute__((target("avx512f"))) void stream64_copy(unsigned char* to, const unsigned char* from,
+                                                      std::size_t n) {
+    if (!stream_head(to, from, n, 64)) {
+        return;
+    }
+    for (; n >= 64; n -= 64, to += 64, from += 64) {
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(to), _mm512_loadu_si512(from));
+    }
+    stream_tail(to, from, n);
+}
+
 // One `rep movsb`, whatever the size (memcpy takes it only from a size on).
 inline void movsb_copy(unsigned char* to, const unsigned char* from, std::size_t n) {
     asm volatile("rep movsb" : "+D"(to), "+S"(from), "+c"(n) : : "memory");
+}
+
+// Whether this processor runs the method (stream32 needs AVX, stream64
+// AVX-512).
+bool available(method m) {
+    return (m != by_stream32 || __builtin_cpu_supports("avx")) &&
+           (m != by_stream64 || __builtin_cpu_supports("avx512f"));
 }
 
 __attribute__((noinline)) void copy_pieces(const piece* p, const piece* e, method m) {
@@ -99,10 +171,20 @@ __attribute__((noinline)) void copy_pieces(const piece* p, const piece* e, metho
             stream_copy(p->to, p->from, p->bytes);
         }
         _mm_sfence();
-    } else {
+    } else if (m == by_movsb) {
         for (; p != e; ++p) {
             movsb_copy(p->to, p->from, p->bytes);
         }
+    } else if (m == by_stream32) {
+        for (; p != e; ++p) {
+            stream32_copy(p->to, p->from, p->bytes);
+        }
+        _mm_sfence();
+    } else {
+        for (; p != e; ++p) {
+            stream64_copy(p->to, p->from, p->bytes);
+        }
+        _mm_sfence();
     }
 }
 
@@ -258,23 +340,54 @@ struct table_row {
     cell cells[n_sizes];
 };
 
-// The median time and paired ratio of `ps` against the reference.
-cell measure(const std::vector<piece>& ps, method m, const std::vector<piece>& ref, worker* w,
-             int rounds) {
-    std::vector<double> t, r;
-    sample(ps, m, w); // the first copy after a layout change runs cold
-    for (int k = 0; k != rounds; ++k) {
-        const double r0 = sample(ref, by_memcpy, w);
-        const double c = sample(ps, m, w);
-        const double r1 = sample(ref, by_memcpy, w);
-        t.push_back(c);
-        r.push_back(c / ((r0 + r1) / 2));
+// One copy of the pieces into cleared destinations; exits unless every
+// byte arrived.
+void check(const std::vector<piece>& ps, method m, worker* w) {
+    for (const piece& p : ps) {
+        std::memset(p.to, 0xa5, p.bytes);
     }
-    cell out;
-    out.ms = median(t) * 1e3;
-    out.ratio = median(r);
-    out.set = true;
-    return out;
+    time_copy(ps, m, w);
+    for (const piece& p : ps) {
+        if (std::memcmp(p.to, p.from, p.bytes) != 0) {
+            std::fprintf(stderr, "copy_floor: %s copied a piece of %zu bytes wrong\n",
+                         method_names[m], p.bytes);
+            std::exit(1);
+        }
+    }
+}
+
+// One cell's copy: its pieces and method, and where its result goes.
+struct job {
+    const std::vector<piece>* pieces;
+    method how;
+    cell* out;
+};
+
+// The jobs in turn, round after round, each between two runs of the
+// reference (shared with its neighbours), the order turned by one each
+// round; every cell gets its median time and median ratio.
+void measure(const std::vector<job>& jobs, const std::vector<piece>& ref, worker* w, int rounds) {
+    const std::size_t n = jobs.size();
+    std::vector<std::vector<double>> t(n), r(n);
+    for (const job& j : jobs) {
+        check(*j.pieces, j.how, w); // and the first copy over new memory runs cold
+    }
+    for (int k = 0; k != rounds; ++k) {
+        double before = sample(ref, by_memcpy, w);
+        for (std::size_t i = 0; i != n; ++i) {
+            const std::size_t at = (i + static_cast<std::size_t>(k)) % n;
+            const double c = sample(*jobs[at].pieces, jobs[at].how, w);
+            const double after = sample(ref, by_memcpy, w);
+            t[at].push_back(c);
+            r[at].push_back(c / ((before + after) / 2));
+            before = after;
+        }
+    }
+    for (std::size_t i = 0; i != n; ++i) {
+        jobs[i].out->ms = median(t[i]) * 1e3;
+        jobs[i].out->ratio = median(r[i]);
+        jobs[i].out->set = true;
+    }
 }
 
 void print_table(std::size_t threads, const std::vector<table_row>& rows) {
@@ -335,25 +448,31 @@ std::vector<table_row> measure_table(std::size_t threads, std::size_t bytes,
                 flat_pieces(place.to->data, place.from->data, bytes, bytes / threads);
             const std::vector<piece> flat =
                 flat_pieces(place.to->data, place.from->data, bytes, size);
+            std::vector<job> jobs;
             for (std::size_t m = 0; m != n_methods; ++m) {
-                rows[a * n_methods + m].cells[s] =
-                    measure(flat, static_cast<method>(m), ref, w, rounds);
+                if (available(static_cast<method>(m))) {
+                    jobs.push_back(
+                        job{&flat, static_cast<method>(m), &rows[a * n_methods + m].cells[s]});
+                }
             }
             // A thread's whole part is no block; blocks must tile the bytes.
-            if (piece_sizes[s] == 0 || bytes % size != 0) {
-                continue;
-            }
-            const std::size_t count = bytes / size;
-            const block_set from(count, size, place.from_blocks);
-            const block_set into(count, size, place.to_blocks);
+            std::unique_ptr<block_set> from, into;
             std::vector<piece> blocks;
-            for (std::size_t i = 0; i != count; ++i) {
-                blocks.push_back(piece{into[i], from[i], size});
+            if (piece_sizes[s] != 0 && bytes % size == 0) {
+                const std::size_t count = bytes / size;
+                from.reset(new block_set(count, size, place.from_blocks));
+                into.reset(new block_set(count, size, place.to_blocks));
+                for (std::size_t i = 0; i != count; ++i) {
+                    blocks.push_back(piece{(*into)[i], (*from)[i], size});
+                }
+                for (std::size_t m = 0; m != n_methods; ++m) {
+                    if (available(static_cast<method>(m))) {
+                        jobs.push_back(job{&blocks, static_cast<method>(m),
+                                           &rows[(n_places + a) * n_methods + m].cells[s]});
+                    }
+                }
             }
-            for (std::size_t m = 0; m != n_methods; ++m) {
-                rows[(n_places + a) * n_methods + m].cells[s] =
-                    measure(blocks, static_cast<method>(m), ref, w, rounds);
-            }
+            measure(jobs, ref, w, rounds);
         }
     }
     return rows;
@@ -363,7 +482,7 @@ std::vector<table_row> measure_table(std::size_t threads, std::size_t bytes,
 
 int main(int argc, char** argv) {
     const long mb = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 64;
-    const long rounds = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 9;
+    const long rounds = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 15;
     if (mb <= 0 || rounds <= 0 || rounds > 1000) {
         std::fprintf(stderr, "copy_floor: MB and rounds (at most 1000) must be positive\n");
         return 1;
@@ -384,7 +503,8 @@ int main(int argc, char** argv) {
     for (std::size_t threads = 1; threads <= 2; ++threads) {
         print_table(threads, measure_table(threads, bytes, places, int(rounds)));
     }
-    std::printf("(stream: non-temporal 16-byte stores, one fence per thread; movsb: one rep "
-                "movsb per piece. Placements: see the source's head comment.)\n");
+    std::printf("(stream: non-temporal 16-byte stores, one fence per thread; stream32, "
+                "stream64: the same with 32 bytes (AVX) or a line (AVX-512) a store; "
+                "movsb: one rep movsb per piece. Placements: see the source's head comment.)\n");
     return 0;
 }
