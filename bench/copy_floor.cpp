@@ -21,8 +21,9 @@
 // "both64", both sides so. Pieces of 512 B (std::deque<int>'s block), 1 KB
 // (the library's deque of int), 4 KB, 64 KB, 512 KB (what std::copy(par)
 // hands memmove per task over a vector) and the whole of each thread's part;
-// one thread, or two that each copy their half (the main thread and a
-// worker).
+// one thread, or two (the main thread and a worker) that take chunks of
+// about 512 KB in turn, as std::copy(par) does over a vector (the reference,
+// one memcpy per thread, is one chunk each).
 //
 // The cells of one piece size, placement and thread count run in turn, round
 // after round, each between two runs of the reference (flat, one memcpy per
@@ -199,14 +200,39 @@ inline void relax(unsigned spins) {
     }
 }
 
-// The thread that copies the second half: it waits for a new generation,
-// copies, and reports the generation done.
+// One copy's pieces, handed out a chunk of about 512 KB at a time (at least
+// one piece) to whichever thread asks next, as a scheduler that balances
+// its tasks does: a core that the host slows for a moment then copies less.
+struct piece_queue {
+    const piece* first = nullptr;
+    std::size_t count = 0, per_chunk = 1;
+    method how = by_memcpy;
+    std::atomic<std::size_t> next{0};
+
+    void reset(const std::vector<piece>& ps, method m) {
+        first = ps.data();
+        count = ps.size();
+        per_chunk = std::max<std::size_t>(1, (std::size_t(512) << 10) / ps.front().bytes);
+        how = m;
+        next.store(0, std::memory_order_relaxed);
+    }
+    void run() {
+        for (;;) {
+            const std::size_t k = next.fetch_add(per_chunk, std::memory_order_relaxed);
+            if (k >= count) {
+                return;
+            }
+            copy_pieces(first + k, first + std::min(count, k + per_chunk), how);
+        }
+    }
+};
+
+// The second thread: it waits for a new generation, copies from the queue,
+// and reports the generation done.
 struct worker {
     std::atomic<unsigned> go{0}, done{0};
     std::atomic<bool> quit{false};
-    const piece* first = nullptr;
-    const piece* last = nullptr;
-    method how = by_memcpy;
+    piece_queue* queue = nullptr;
     std::thread thread;
 
     worker() : thread([this] { run(); }) {}
@@ -228,30 +254,27 @@ struct worker {
             if (quit.load(std::memory_order_acquire)) {
                 return;
             }
-            copy_pieces(first, last, how);
+            queue->run();
             done.store(g, std::memory_order_release);
         }
     }
 };
 
-// Seconds for one copy of all pieces, the second half of them by the
-// worker where one is given.
+// Seconds for one copy of all pieces, by this thread and the worker where
+// one is given.
 double time_copy(const std::vector<piece>& ps, method m, worker* w) {
-    const piece* b = ps.data();
-    const piece* e = b + ps.size();
+    static piece_queue queue;
+    queue.reset(ps, m);
     const clock_type::time_point t0 = clock_type::now();
     if (w) {
-        const piece* mid = b + ps.size() / 2;
-        w->first = mid;
-        w->last = e;
-        w->how = m;
+        w->queue = &queue;
         const unsigned g = w->go.fetch_add(1, std::memory_order_acq_rel) + 1;
-        copy_pieces(b, mid, m);
+        queue.run();
         for (unsigned spins = 0; w->done.load(std::memory_order_acquire) != g; ++spins) {
             relax(spins);
         }
     } else {
-        copy_pieces(b, e, m);
+        queue.run();
     }
     return std::chrono::duration<double>(clock_type::now() - t0).count();
 }
